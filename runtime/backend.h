@@ -1,0 +1,40 @@
+// What differs between the real window and the headless test bench: the clock, the way
+// the program thread waits, the tone, the answer to a runtime error and the end of a run.
+// Everything else of the runtime (page, keys, chance) is shared by both.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace runtime {
+
+struct RuntimeError {
+  int number = 0;       // 5 "Illegal function call", 6 "Overflow"
+  std::string message;  // the language's wording of the number
+  int line = 0;         // source line of the statement that raised it
+};
+
+enum class ErrorChoice { kContinue, kEnd };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Local time of day since midnight, 0 to just under 24 hours.
+  virtual std::chrono::microseconds TimeOfDay() = 0;
+
+  // Every wait of the program thread goes through here: the real backend sleeps, the
+  // headless one advances its clock and delivers the keys due by then.
+  virtual void Sleep(std::chrono::microseconds duration) = 0;
+
+  // Queues a tone and returns at once.
+  virtual void PlayTone(int frequency_hz, double duration_ticks) = 0;
+
+  // Asks whether to go on after a runtime error; kEnd ends the run.
+  virtual ErrorChoice ReportError(const RuntimeError& error) = 0;
+
+  // Ends the run with the status; never returns (the headless one throws EndSignal).
+  [[noreturn]] virtual void EndProcess(int status) = 0;
+};
+
+}  // namespace runtime

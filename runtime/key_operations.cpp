@@ -1,0 +1,45 @@
+// Taking keys from the queue, and the end of a run, which waits for one more key.
+#include <chrono>
+#include <mutex>
+
+#include "runtime/runtime.h"
+#include "runtime/screen_runtime.h"
+
+using namespace std::chrono_literals;
+
+std::string ReadKey() {
+  runtime::Key key;
+  if (!runtime::TheRuntime().keys.Pop(key)) return "";
+  return key.Text();
+}
+
+std::string WaitKeys(int count, SourceLine where) {
+  if (count != 1) {
+    runtime::RaiseError(5, where);
+    return "";
+  }
+  runtime::Runtime& rt = runtime::TheRuntime();
+  runtime::Key key;
+  while (!rt.keys.Pop(key)) rt.backend->Sleep(10ms);
+  return std::string(1, static_cast<char>(key.bytes[0]));
+}
+
+void PlayTone(int frequency_hz, double duration_ticks) {
+  runtime::TheRuntime().backend->PlayTone(frequency_hz, duration_ticks);
+}
+
+void EndProgram() {
+  runtime::Runtime& rt = runtime::TheRuntime();
+  {
+    std::lock_guard guard(rt.pageLock);
+    // Blanks print as whole cells of colour 0 whatever the text colour.
+    rt.page.SetTextCursor(30, 1);
+    rt.page.PrintText(std::string(80, ' '), false);
+    rt.page.SetTextCursor(30, 1);
+    rt.page.PrintText("Press any key to continue", false);
+  }
+  rt.keys.Clear();
+  runtime::Key key;
+  while (!rt.keys.Pop(key)) rt.backend->Sleep(100ms);
+  runtime::EndRun(0);
+}

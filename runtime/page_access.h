@@ -1,0 +1,25 @@
+// How the page operations reach the page: the lock taken once per operation, and error 5
+// reported after letting go of it (the error box waits for a person, and the presenter
+// must go on drawing meanwhile).
+#pragma once
+
+#include <mutex>
+
+#include "runtime/runtime.h"
+
+namespace runtime {
+
+inline constexpr int kIllegalFunctionCall = 5;
+
+template <typename Action>
+void OnPage(const SourceLine& where, Action action) {
+  Runtime& runtime = TheRuntime();
+  PageResult result;
+  {
+    std::lock_guard guard(runtime.pageLock);
+    result = action(runtime.page);
+  }
+  if (result == PageResult::kIllegalCall) RaiseError(kIllegalFunctionCall, where);
+}
+
+}  // namespace runtime
