@@ -1,4 +1,4 @@
-// The texts that the tutor's routines share: the language and the time on show.
+// The module-level texts that the routines share. All are empty until first assigned.
 #include "shell/shell.h"
 
 std::string language;
