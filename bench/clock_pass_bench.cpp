@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,13 +15,8 @@
 #include "runtime/runtime.h"
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
-#include "words/words.h"
 
 namespace {
-
-std::string TwoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
 
 void BM_MemsetPage(benchmark::State& state) {
   static std::array<std::uint8_t, runtime::kPageWidth * runtime::kPageHeight> page;
@@ -33,34 +29,23 @@ void BM_MemsetPage(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetPage);
 
-// What a pass does between its readings of the clock and its key, for a time that moves
-// on by a second each time, across the minutes and hours.
+// One pass of the live clock with the words shown, through Clock itself: a key waiting
+// makes it return at the end of its first pass. The headless clock's waits cost next to
+// nothing, so this is the pass's drawing and printing. The time moves on by 61 seconds each
+// time, so the hands, the digits and the sentence all change.
 void BM_ClockPassDrawing(benchmark::State& state) {
   runtime::HeadlessBackend backend;
   runtime::Install(backend);
   SetScreenMode(12);
   DrawClock();
   language = "English";
-  int second = 0;
+  const std::string showWords = "Show words";
+  std::int64_t second = 0;
   for (auto _ : state) {
-    const int hour = second / 3600 % 24;
-    const int minute = second / 60 % 60;
-    const std::string timeText =
-        TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second % 60);
-    hourText = TwoDigits(hour);
-    minuteText = TwoDigits(minute);
-    const std::string secondText = TwoDigits(second % 60);
-    ShowTime(hourText, minuteText, secondText);
-    ShowTimeDigital(hourText, minuteText);
-    SetTextCursor(3, 36);
-    SetColor(15);
-    PrintText(timeText);
-    Borrar(27);
-    const std::string timeWords = ReadTime(hourText, minuteText);
-    SetTextCursor(27, static_cast<int>(RoundHalfEven(40.0 - timeWords.size() / 2.0)));
-    PrintText(timeWords, NewLine::kYes);
-    benchmark::DoNotOptimize(runtime::TheRuntime().page.pixels().data());
-    second += 61;  // a different second hand, minute and, now and then, hour each time
+    backend.SetClock(std::chrono::seconds(second % 86400));
+    backend.Type("k");
+    benchmark::DoNotOptimize(Clock(showWords));
+    second += 61;
   }
 }
 BENCHMARK(BM_ClockPassDrawing);
