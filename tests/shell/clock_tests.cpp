@@ -221,7 +221,9 @@ TEST_F(ClockTest, WordsAreCentredOnRow27InTheColourOfTheSentence) {
                                    std::string(81 - c.column - c.length, ' '));
     for (int i = 0; i < static_cast<int>(c.length); ++i) {
       const Cell cell = ReadCell(27, c.column + i);
-      if (cell.character != ' ') EXPECT_EQ(cell.colour, c.colour);
+      if (cell.character != ' ') {
+        EXPECT_EQ(cell.colour, c.colour);
+      }
     }
     EXPECT_EQ(page().textColour(), c.colour);
     EXPECT_EQ(page().cursorRow(), 28);
