@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "runtime/font.h"
 
 namespace {
@@ -26,6 +28,15 @@ const std::map<Shape, char>& ShapeBytes() {
   return shapes;
 }
 
+// A test that reads past the page has a fault of its own; say so rather than read memory
+// that is not the page.
+bool IsCell(int row, int column) {
+  const bool inside =
+      row >= 1 && row <= runtime::kTextRows && column >= 1 && column <= runtime::kTextColumns;
+  if (!inside) ADD_FAILURE() << "no text cell at row " << row << ", column " << column;
+  return inside;
+}
+
 int CellY(int row) {
   return (row - 1) * runtime::kCellHeight;
 }
@@ -35,6 +46,7 @@ int CellX(int column) {
 }
 
 char CellCharacter(const runtime::Page& page, int row, int column) {
+  if (!IsCell(row, column)) return '?';
   if (CellColour(page, row, column) == kMixedColours) return '?';
   Shape shape{};
   for (int y = 0; y < runtime::kCellHeight; ++y) {
@@ -61,6 +73,7 @@ std::string RowText(const runtime::Page& page, int row) {
 }
 
 int CellColour(const runtime::Page& page, int row, int column) {
+  if (!IsCell(row, column)) return kNoColour;
   int colour = kNoColour;
   for (int y = 0; y < runtime::kCellHeight; ++y) {
     for (int x = 0; x < runtime::kCellWidth; ++x) {
@@ -74,6 +87,7 @@ int CellColour(const runtime::Page& page, int row, int column) {
 }
 
 bool RowIsBlank(const runtime::Page& page, int row) {
+  if (!IsCell(row, 1)) return false;
   for (int y = CellY(row); y < CellY(row) + runtime::kCellHeight; ++y) {
     for (int x = 0; x < runtime::kPageWidth; ++x) {
       if (page.Pixel(x, y) != 0) return false;
