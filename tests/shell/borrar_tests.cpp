@@ -43,7 +43,7 @@ TEST_F(BorrarTest, TheNextPositionedTextLandsWhereItSays) {
   SetTextCursor(27, 5);
   PrintText("ab");
   EXPECT_EQ(Text(27, 5, 2), "ab");
-  EXPECT_EQ(ReadCell(27, 5).colour, 7);
+  EXPECT_EQ(Colour(27, 5), 7);
   EXPECT_TRUE(RowBlank(28));
 }
 

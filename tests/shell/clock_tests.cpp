@@ -220,9 +220,8 @@ TEST_F(ClockTest, WordsAreCentredOnRow27InTheColourOfTheSentence) {
     EXPECT_EQ(Text(27, 1, 80), std::string(c.column - 1, ' ') + sentence +
                                    std::string(81 - c.column - c.length, ' '));
     for (int i = 0; i < static_cast<int>(c.length); ++i) {
-      const Cell cell = ReadCell(27, c.column + i);
-      if (cell.character != ' ') {
-        EXPECT_EQ(cell.colour, c.colour);
+      if (sentence[i] != ' ') {
+        EXPECT_EQ(Colour(27, c.column + i), c.colour);
       }
     }
     EXPECT_EQ(page().textColour(), c.colour);
@@ -243,7 +242,7 @@ TEST_F(ClockTest, OnlyShowWordsExactlyShowsTheWords) {
     Clock(mode);
     EXPECT_TRUE(RowBlank(27));
     EXPECT_EQ(Text(3, 36, 8), "03:15:00");
-    EXPECT_EQ(ReadCell(3, 36).colour, 15);
+    EXPECT_EQ(Colour(3, 36), 15);
     EXPECT_EQ(page().textColour(), 15);
     EXPECT_EQ(page().cursorRow(), 27);
     EXPECT_EQ(page().cursorColumn(), 80);

@@ -155,7 +155,7 @@ TEST_F(MainRoutineTest, WordsFollowTheClockInTheirColour) {
   EXPECT_EQ(seen["03:14:59"].words, "It's fourteen minutes past three.");
   EXPECT_EQ(seen["03:15:00"].words, "It's a quarter past three.");
   EXPECT_EQ(Text(27, 27, 26), "It's a quarter past three.");
-  EXPECT_EQ(ReadCell(27, 27).colour, 10);
+  EXPECT_EQ(Colour(27, 27), 10);
 }
 
 TEST_F(MainRoutineTest, StopOrEscEndsTheRunAfterOneMoreKey) {
@@ -172,7 +172,7 @@ TEST_F(MainRoutineTest, StopOrEscEndsTheRunAfterOneMoreKey) {
     EXPECT_EQ(end.status, 0);
     EXPECT_GE(backend.Now(), At(10, 0, 3));
     EXPECT_EQ(Text(30, 1, 80), "Press any key to continue" + std::string(55, ' '));
-    EXPECT_EQ(ReadCell(30, 1).colour, 15);
+    EXPECT_EQ(Colour(30, 1), 15);
     EXPECT_EQ(Text(3, 1, 30), kInitialRow3);
   }
 }

@@ -51,11 +51,13 @@ class ShowMenuTest : public ShellTest {
       const std::string whole = line.key + line.rest + line.escape;
       EXPECT_EQ(Text(row, 1, 30), "  " + whole + std::string(28 - whole.size(), ' '));
       for (int column = 1; column <= 30; ++column) {
-        const Cell cell = ReadCell(row, column);
-        if (cell.character == ' ') continue;
         const int at = column - 3;
+        if (at < 0 || at >= static_cast<int>(whole.size()) || whole[at] == ' ') {
+          EXPECT_EQ(Colour(row, column), kNoColour) << "column " << column;
+          continue;
+        }
         const bool green = at == 0 || at >= static_cast<int>(line.key.size() + line.rest.size());
-        EXPECT_EQ(cell.colour, green ? 2 : 7) << "column " << column;
+        EXPECT_EQ(Colour(row, column), green ? 2 : 7) << "column " << column;
       }
     }
   }
@@ -64,8 +66,8 @@ class ShowMenuTest : public ShellTest {
 TEST_F(ShowMenuTest, InitialShowsTheOneWordMenu) {
   ShowMenu("Initial");
   EXPECT_EQ(Text(3, 1, 30), "  Menu" + std::string(24, ' '));
-  EXPECT_EQ(ReadCell(3, 3).colour, 2);
-  for (int column = 4; column <= 6; ++column) EXPECT_EQ(ReadCell(3, column).colour, 7);
+  EXPECT_EQ(Colour(3, 3), 2);
+  for (int column = 4; column <= 6; ++column) EXPECT_EQ(Colour(3, column), 7);
   for (int row = 4; row <= 8; ++row) EXPECT_TRUE(RowBlank(row)) << row;
   EXPECT_EQ(page().cursorRow(), 4);
   EXPECT_EQ(page().cursorColumn(), 1);
@@ -120,7 +122,7 @@ TEST_F(ShowMenuTest, EachCallCoversThePreviousMenuCellForCell) {
   language = "English";
   ShowMenu("Full");
   EXPECT_EQ(page().pixels(), english);
-  EXPECT_EQ(ReadCell(8, 13).colour, 0);
+  EXPECT_EQ(Colour(8, 13), kNoColour);
   ShowMenu("Full");
   ShowMenu("Full");
   EXPECT_EQ(page().pixels(), english);
