@@ -99,10 +99,11 @@ TEST_F(ClockTest, KeysTypedInABurstComeBackOnePerSecond) {
 TEST_F(ClockTest, WithoutAKeyThePassesGoOnOncePerSecond) {
   backend.SetTimeOfDay(10, 0, 0);
   std::vector<std::string> shown;
-  backend.onSleep = [&](runtime::HeadlessBackend&) {
+  const auto look = [&] {
     const std::string text = Text(3, 36, 8);
     if (shown.empty() || shown.back() != text) shown.push_back(text);
   };
+  backend.onSleep = [&](runtime::HeadlessBackend&) { look(); };
   backend.EndAt(At(10, 0, 3, 500'000));
   try {
     Clock("Don't show words");
@@ -110,6 +111,7 @@ TEST_F(ClockTest, WithoutAKeyThePassesGoOnOncePerSecond) {
   } catch (const EndSignal& end) {
     EXPECT_EQ(end.reason, EndSignal::Reason::kTimeLimit);
   }
+  look();
   EXPECT_EQ(shown, (std::vector<std::string>{"10:00:00", "10:00:01", "10:00:02", "10:00:03"}));
 }
 

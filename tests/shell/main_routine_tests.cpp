@@ -1,5 +1,6 @@
 #include <chrono>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,13 @@ namespace {
 using namespace std::chrono_literals;
 using runtime::EndSignal;
 
-const std::string kBlankCorner(30, ' ');
-const std::string kInitialRow3 = "  Menu" + std::string(24, ' ');
-const std::string kEnglishRow3 = "  English / Spanish / both    ";
-const std::string kEnglishRow8 = "  Stop / ESC" + std::string(18, ' ');
-const std::string kSpanishRow3 = "  Espa\xA4ol / ingl\x82s / los dos  ";
-const std::string kSpanishRow8 = "  Salir / ESC" + std::string(17, ' ');
+// Columns 1 to 28 of rows 3 and 8: the menu's corner, which the clock picture stays out of.
+const std::string kBlankCorner(28, ' ');
+const std::string kInitialRow3 = "  Menu" + std::string(22, ' ');
+const std::string kEnglishRow3 = "  English / Spanish / both  ";
+const std::string kEnglishRow8 = "  Stop / ESC" + std::string(16, ' ');
+const std::string kSpanishRow3 = "  Espa\xA4ol / ingl\x82s / los dos";
+const std::string kSpanishRow8 = "  Salir / ESC" + std::string(15, ' ');
 
 // What the page showed while the pass of one second waited.
 struct Seen {
@@ -25,6 +27,10 @@ struct Seen {
   std::string words;  // row 27 without its leading and trailing blanks
   std::string language;
   bool operator==(const Seen&) const = default;
+  friend void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << "{row 3 \"" << seen.menuRow3 << "\", row 8 \"" << seen.menuRow8 << "\", words \""
+         << seen.words << "\", " << seen.language << "}";
+  }
 };
 
 std::string Trimmed(const std::string& text) {
@@ -44,11 +50,12 @@ class MainRoutineTest : public ShellTest {
     try {
       MainRoutine();
     } catch (const EndSignal& end) {
+      seen[Text(3, 36, 8)] = Look();  // the last pass, whose wait the limit cut short
       return end;
     }
   }
 
-  Seen Look() { return Seen{Text(3, 1, 30), Text(8, 1, 30), Trimmed(Text(27, 1, 80)), language}; }
+  Seen Look() { return Seen{Text(3, 1, 28), Text(8, 1, 28), Trimmed(Text(27, 1, 80)), language}; }
 
   // Keys waiting before the start, in order: a text of two bytes starting with NUL is a
   // key without a character.
@@ -86,6 +93,7 @@ TEST_F(MainRoutineTest, StartsWithTheClockPictureTheWordMenuAndNoWords) {
   const auto run = page().pixels();
   FreshClockPage();
   ShowMenu("Initial");
+  backend.EndAt(At(11, 0, 0));
   backend.SetTimeOfDay(10, 0, 2);
   backend.Type("k");
   Clock("Don't show words");
@@ -130,7 +138,7 @@ TEST_F(MainRoutineTest, DispatchesEachKeyByItsUpperCaseInEitherLanguage) {
     // A burst is handed over one key per second; the last is acted on at 10:00:0n.
     const int n = static_cast<int>(c.keys.size());
     Run(At(10, 0, n, 500'000));
-    const std::string lastSecond = "10:00:0" + std::to_string(n);
+    const std::string lastSecond = "10:00:" + std::string(n < 10 ? "0" : "") + std::to_string(n);
     EXPECT_EQ(seen[lastSecond], c.last);
   }
 }
@@ -173,7 +181,7 @@ TEST_F(MainRoutineTest, StopOrEscEndsTheRunAfterOneMoreKey) {
     EXPECT_GE(backend.Now(), At(10, 0, 3));
     EXPECT_EQ(Text(30, 1, 80), "Press any key to continue" + std::string(55, ' '));
     EXPECT_EQ(Colour(30, 1), 15);
-    EXPECT_EQ(Text(3, 1, 30), kInitialRow3);
+    EXPECT_EQ(Text(3, 1, 28), kInitialRow3);
   }
 }
 

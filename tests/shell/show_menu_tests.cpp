@@ -113,6 +113,7 @@ TEST_F(ShowMenuTest, EachCallCoversThePreviousMenuCellForCell) {
   // itself: each page is the last menu alone, so nothing of the other is left (column 13
   // of the stop row shows a blank again) and nothing moved.
   SetScreenMode(12);
+  language = "English";
   ShowMenu("Initial");
   ShowMenu("Full");
   EXPECT_EQ(page().pixels(), english);
