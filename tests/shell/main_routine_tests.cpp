@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -45,7 +46,10 @@ class MainRoutineTest : public ShellTest {
   // second's pass left on the page, by the time text that pass printed.
   EndSignal Run(microseconds limit) {
     seen.clear();
-    backend.onSleep = [this](runtime::HeadlessBackend&) { seen[Text(3, 36, 8)] = Look(); };
+    backend.onSleep = [this](runtime::HeadlessBackend&) {
+      seen[Text(3, 36, 8)] = Look();
+      if (alsoOnSleep) alsoOnSleep();
+    };
     backend.EndAt(limit);
     try {
       MainRoutine();
@@ -72,6 +76,7 @@ class MainRoutineTest : public ShellTest {
   void SetUp() override { backend.SetTimeOfDay(10, 0, 0); }
 
   std::map<std::string, Seen> seen;
+  std::function<void()> alsoOnSleep;
 };
 
 TEST_F(MainRoutineTest, StartsWithTheClockPictureTheWordMenuAndNoWords) {
@@ -164,6 +169,45 @@ TEST_F(MainRoutineTest, WordsFollowTheClockInTheirColour) {
   EXPECT_EQ(seen["03:15:00"].words, "It's a quarter past three.");
   EXPECT_EQ(Text(27, 27, 26), "It's a quarter past three.");
   EXPECT_EQ(Colour(27, 27), 10);
+}
+
+TEST_F(MainRoutineTest, LessonsRunFromTheLoopWhichKeepsItsModes) {
+  // The first question of each lesson, drawn from the generator's start state, or after a
+  // reseed from the seconds since midnight at the moment the key is acted on (10:00:02).
+  const auto firstQuestion = [this](bool reseed) {
+    runtime::Install(backend);
+    backend.SetTimeOfDay(10, 0, 2);
+    if (reseed) SeedRandom(SecondsSinceMidnight());
+    ShowRandomTime();
+    return hourText + ":" + minuteText;
+  };
+  const std::string fromStart = firstQuestion(false);
+  const std::string reseeded = firstQuestion(true);
+  ASSERT_NE(fromStart, reseeded);
+
+  for (const std::string key : {"p", "P", "l", "L", "a", "A"}) {
+    SCOPED_TRACE(key);
+    const bool learning = key != "p" && key != "P";
+    runtime::Install(backend);
+    backend.SetTimeOfDay(10, 0, 0);
+    const std::size_t tones = backend.tones().size();
+    // Words on, then the lesson: a key to reveal (or a wrong answer), then Esc to leave.
+    backend.Type("t" + key);
+    backend.TypeAt(At(10, 0, 2, 500'000), learning ? "x\r" : " ");
+    backend.TypeAt(At(10, 0, 2, 700'000), "\x1B");
+    std::string asked;
+    alsoOnSleep = [&] {
+      if (asked.empty() && backend.Now() >= At(10, 0, 2, 200'000)) {
+        asked = hourText + ":" + minuteText;
+      }
+    };
+    Run(At(10, 0, 3, 500'000));
+    EXPECT_EQ(asked, learning ? reseeded : fromStart);
+    EXPECT_EQ(backend.tones().size() - tones, learning ? 1u : 0u);  // the wrong answer's
+    // Back in the loop, the live clock shows the time again, with the words still on.
+    EXPECT_EQ(seen["10:00:03"], (Seen{kInitialRow3, kBlankCorner, "It's ten o'clock.", "English"}));
+    EXPECT_EQ(hourText + ":" + minuteText, "10:00");
+  }
 }
 
 TEST_F(MainRoutineTest, StopOrEscEndsTheRunAfterOneMoreKey) {
