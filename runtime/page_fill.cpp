@@ -1,9 +1,13 @@
-// The four-neighbour fill, span by span with a stack of its own, so that even a fill of the
-// whole page costs one pass over its pixels and no deep recursion. Pixels reached are first
-// marked with a value that is no colour: the fill colour cannot serve as the mark, because
-// pixels that already have it must not stop the fill.
+// The four-neighbour fill, run by run with a stack of its own, so that even a fill of the
+// whole page costs about one pass over its pixels and no deep recursion. Each run is filled
+// while the row is scanned, and only the parts of the next and previous rows that lie beside
+// new pixels are looked at again. Pixels reached are first marked with a value that is no
+// colour: the fill colour cannot serve as the mark, because pixels that already have it must
+// not stop the fill. The runs marked are then painted in the fill colour.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "runtime/page.h"
@@ -15,9 +19,56 @@ namespace {
 
 constexpr std::uint8_t kReached = 0xFF;
 
-struct FillSeed {
-  int x = 0;
+// Columns left to right..right of row y still to be looked at, found from the row y - dy.
+struct PendingRun {
+  int left = 0;
+  int right = 0;
   int y = 0;
+  int dy = 0;
+};
+
+struct FilledRun {
+  int left = 0;
+  int right = 0;
+  int y = 0;
+};
+
+class RowScanner {
+ public:
+  explicit RowScanner(std::uint8_t border) : border_(border), borders_(kOnes * border) {}
+
+  bool Open(std::uint8_t pixel) const { return pixel != border_ && pixel != kReached; }
+
+  // The first column from x on (up to the page width) whose pixel stops the fill, eight
+  // pixels at a time.
+  int RunEnd(const std::uint8_t* row, int x) const {
+    while (x + 8 <= kPageWidth) {
+      std::uint64_t word;
+      std::memcpy(&word, row + x, sizeof word);
+      const std::uint64_t stops = ZeroBytes(word ^ borders_) | ZeroBytes(word ^ kReachedBytes);
+      if (stops != 0) {
+        if constexpr (std::endian::native == std::endian::little) {
+          return x + std::countr_zero(stops) / 8;
+        } else {
+          return x + std::countl_zero(stops) / 8;
+        }
+      }
+      x += 8;
+    }
+    while (x < kPageWidth && Open(row[x])) ++x;
+    return x;
+  }
+
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080;
+  static constexpr std::uint64_t kReachedBytes = kOnes * kReached;
+
+  // The high bit of the first zero byte is set (later bytes may be set falsely).
+  static std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kOnes) & ~word & kHighs; }
+
+  std::uint8_t border_;
+  std::uint64_t borders_;
 };
 
 }  // namespace
@@ -31,55 +82,55 @@ PageResult Page::FloodFill(int fillColour, int borderColour, Point seed) {
   pen_ = PenPosition{static_cast<double>(seed.x), static_cast<double>(seed.y)};
   drawColour_ = fillColour;
   Touch();
-  const auto border = static_cast<std::uint8_t>(borderColour);
+  const RowScanner scanner(static_cast<std::uint8_t>(borderColour));
   if (seed.x < 0 || seed.x >= kPageWidth || seed.y < 0 || seed.y >= kPageHeight ||
-      Pixel(seed.x, seed.y) == border) {
+      !scanner.Open(Pixel(seed.x, seed.y))) {
     return PageResult::kDone;
   }
-  auto open = [border](std::uint8_t pixel) { return pixel != border && pixel != kReached; };
 
-  int top = seed.y;
-  int bottom = seed.y;
-  int left = seed.x;
-  int right = seed.x;
-  std::vector<FillSeed> pending;
+  std::vector<FilledRun> filled;
+  filled.reserve(512);
+  std::vector<PendingRun> pending;
   pending.reserve(256);
-  pending.push_back(FillSeed{seed.x, seed.y});
+  pending.push_back(PendingRun{seed.x, seed.x, seed.y, 1});
+  pending.push_back(PendingRun{seed.x, seed.x, seed.y - 1, -1});
   while (!pending.empty()) {
-    const FillSeed start = pending.back();
+    PendingRun run = pending.back();
     pending.pop_back();
-    std::uint8_t* row = pixels_.data() + start.y * kPageWidth;
-    if (!open(row[start.x])) continue;
-    int spanLeft = start.x;
-    while (spanLeft > 0 && open(row[spanLeft - 1])) --spanLeft;
-    int spanRight = start.x;
-    while (spanRight < kPageWidth - 1 && open(row[spanRight + 1])) ++spanRight;
-    std::fill(row + spanLeft, row + spanRight + 1, kReached);
-    top = std::min(top, start.y);
-    bottom = std::max(bottom, start.y);
-    left = std::min(left, spanLeft);
-    right = std::max(right, spanRight);
-
-    // One seed for each run of open pixels beside the span, above and below.
-    for (const int y : {start.y - 1, start.y + 1}) {
-      if (y < 0 || y >= kPageHeight) continue;
-      const std::uint8_t* beside = pixels_.data() + y * kPageWidth;
-      int x = spanLeft;
-      while (x <= spanRight) {
-        if (!open(beside[x])) {
-          ++x;
-          continue;
-        }
-        pending.push_back(FillSeed{x, y});
-        while (x <= spanRight && open(beside[x])) ++x;
+    if (run.y < 0 || run.y >= kPageHeight) continue;
+    std::uint8_t* row = pixels_.data() + run.y * kPageWidth;
+    int x = run.left;
+    if (scanner.Open(row[x])) {
+      // The row's open pixels reach left of the run: fill them and look back at them.
+      while (x > 0 && scanner.Open(row[x - 1])) --x;
+      if (x < run.left) {
+        std::fill(row + x, row + run.left, kReached);
+        filled.push_back(FilledRun{x, run.left - 1, run.y});
+        pending.push_back(PendingRun{x, run.left - 1, run.y - run.dy, -run.dy});
       }
+    }
+    int next = run.left;
+    while (next <= run.right) {
+      const int end = scanner.RunEnd(row, next);
+      if (end > next) {
+        std::fill(row + next, row + end, kReached);
+        filled.push_back(FilledRun{next, end - 1, run.y});
+      }
+      if (end > x) pending.push_back(PendingRun{x, end - 1, run.y + run.dy, run.dy});
+      // Beyond the end of the run looked at: the row before needs a look there too.
+      if (end - 1 > run.right) {
+        pending.push_back(PendingRun{run.right + 1, end - 1, run.y - run.dy, -run.dy});
+      }
+      next = end + 1;
+      while (next < run.right && !scanner.Open(row[next])) ++next;
+      x = next;
     }
   }
 
   const auto fill = static_cast<std::uint8_t>(fillColour);
-  for (int y = top; y <= bottom; ++y) {
-    std::uint8_t* row = pixels_.data() + y * kPageWidth;
-    std::replace(row + left, row + right + 1, kReached, fill);
+  for (const FilledRun& run : filled) {
+    std::uint8_t* row = pixels_.data() + run.y * kPageWidth;
+    std::fill(row + run.left, row + run.right + 1, fill);
   }
   return PageResult::kDone;
 }

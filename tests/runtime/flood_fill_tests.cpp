@@ -118,7 +118,8 @@ PixelSet ReachableRegion(const Page& page, int border, Point seed) {
 // scattered in them: the fill paints exactly the reachable region and nothing else changes.
 TEST_F(FloodFillTest, PaintsExactlyTheReachableRegionOfRandomPictures) {
   std::mt19937 generator(11);
-  for (const int borderPercent : {20, 35, 45, 55}) {
+  std::size_t largest = 0;
+  for (const int borderPercent : {10, 20, 35, 40, 45, 50, 55}) {
     SCOPED_TRACE(borderPercent);
     runtime::Install(backend);
     for (int y = 0; y < 480; ++y) {
@@ -128,7 +129,7 @@ TEST_F(FloodFillTest, PaintsExactlyTheReachableRegionOfRandomPictures) {
         page().SetPixel(colour, {x, y});
       }
     }
-    Point seed{320, 240};
+    const Point seed{static_cast<int>(generator() % 640), static_cast<int>(generator() % 480)};
     page().SetPixel(0, seed);
     const Page::Pixels before = page().pixels();
     const PixelSet region = ReachableRegion(page(), 4, seed);
@@ -142,8 +143,9 @@ TEST_F(FloodFillTest, PaintsExactlyTheReachableRegionOfRandomPictures) {
         painted += inRegion ? 1 : 0;
       }
     }
-    EXPECT_GT(painted, 1u);
+    largest = std::max(largest, painted);
   }
+  EXPECT_GT(largest, 100000u);  // sparse borders leave most of the page reachable
 }
 
 }  // namespace
