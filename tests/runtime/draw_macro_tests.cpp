@@ -188,6 +188,8 @@ TEST_F(DrawMacroTest, MalformedTextsChangeNothing) {
   }
   std::string otherType = good;
   otherType[0] = 3;
+  MacroVariable pastThePalette;
+  pastThePalette = 16;
   const std::string texts[] = {
       "X",
       "TA30NU10X",
@@ -215,6 +217,7 @@ TEST_F(DrawMacroTest, MalformedTextsChangeNothing) {
       "TA=" + ended + "U5",
       "TA=" + otherType + "U5",
       "U10R5",
+      "C=" + VariableReference(2, pastThePalette) + "U5",
   };
   page().DrawMacro("TA10C6NU1");
   page().SetPixel(6, {100, 200});
