@@ -85,7 +85,7 @@ class Page {
 
   // Graphics helpers
   // The pixels of a line between two whole-pixel ends, which may lie far off the page
-  // (up to about 2^32 pixels away); only the part on the page is visited.
+  // (within 2^61 pixels); only the part on the page is visited.
   void DrawSegment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int colour);
 
   Pixels pixels_{};

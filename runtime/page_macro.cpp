@@ -18,10 +18,10 @@ namespace {
 constexpr double kRadiansPerDegree = 0.0174532925199433;
 constexpr int kInteger16TypeCode = 2;
 
-// Macro ends farther off the page than this are pulled in along their line before they are
-// rounded: far enough that the pixels on the page do not change, near enough for exact
-// integer arithmetic.
-constexpr double kFarEdge = 1099511627776.0;  // 2^40
+// Numbers are 16-bit, so each move goes at most about 2^15 pixels: no text that fits in
+// memory takes the pen this far, where the exact line arithmetic would end. A line beyond
+// it is left undrawn rather than converted out of range.
+constexpr double kFarEdge = 2305843009213693952.0;  // 2^61
 
 struct MacroStep {
   enum class Kind { kTurn, kColour, kMove };
@@ -108,23 +108,18 @@ class MacroReader {
   std::optional<double> ReadNumber() {
     SkipBlanks();
     if (at_ < text_.size() && text_[at_] == '=') return ReadReference();
-    const std::size_t start = at_;
     bool negative = false;
     if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
       negative = text_[at_] == '-';
       ++at_;
     }
     const std::size_t digitsStart = at_;
-    std::size_t digitCount = 0;
-    digitCount += SkipDigits();
+    std::size_t digitCount = SkipDigits();
     if (at_ < text_.size() && text_[at_] == '.') {
       ++at_;
       digitCount += SkipDigits();
     }
-    if (digitCount == 0) {
-      at_ = start;
-      return std::nullopt;
-    }
+    if (digitCount == 0) return std::nullopt;
     double magnitude = 0;
     const std::string digits = text_.substr(digitsStart, at_ - digitsStart);
     const char* first = digits.data();
@@ -156,37 +151,6 @@ class MacroReader {
   std::size_t at_ = 0;
 };
 
-// Pulls the ends of a segment in along it to the square of kFarEdge about the page origin;
-// false when no part of it lies in that square.
-bool PullInFarEnds(double& x0, double& y0, double& x1, double& y1) {
-  const double dx = x1 - x0;
-  const double dy = y1 - y0;
-  double enter = 0;
-  double leave = 1;
-  const double directions[] = {-dx, dx, -dy, dy};
-  const double room[] = {x0 + kFarEdge, kFarEdge - x0, y0 + kFarEdge, kFarEdge - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (directions[i] == 0) {
-      if (room[i] < 0) return false;
-      continue;
-    }
-    const double t = room[i] / directions[i];
-    if (directions[i] < 0) {
-      enter = std::fmax(enter, t);
-    } else {
-      leave = std::fmin(leave, t);
-    }
-  }
-  if (enter > leave) return false;
-  const double startX = x0;
-  const double startY = y0;
-  x0 = startX + enter * dx;
-  y0 = startY + enter * dy;
-  x1 = startX + leave * dx;
-  y1 = startY + leave * dy;
-  return true;
-}
-
 }  // namespace
 
 PageResult Page::DrawMacro(const std::string& commands) {
@@ -204,17 +168,13 @@ PageResult Page::DrawMacro(const std::string& commands) {
         const double turn = turnDegrees_ * kRadiansPerDegree;
         const PenPosition end{pen_.x - step.value * std::sin(turn),
                               pen_.y - step.value * std::cos(turn)};
-        double x0 = pen_.x;
-        double y0 = pen_.y;
-        double x1 = end.x;
-        double y1 = end.y;
-        const bool far = std::fmax(std::fmax(std::fabs(x0), std::fabs(y0)),
-                                   std::fmax(std::fabs(x1), std::fabs(y1))) > kFarEdge;
-        if (!far || PullInFarEnds(x0, y0, x1, y1)) {
-          DrawSegment(static_cast<std::int64_t>(std::nearbyint(x0)),
-                      static_cast<std::int64_t>(std::nearbyint(y0)),
-                      static_cast<std::int64_t>(std::nearbyint(x1)),
-                      static_cast<std::int64_t>(std::nearbyint(y1)), drawColour_);
+        const double farthest = std::fmax(std::fmax(std::fabs(pen_.x), std::fabs(pen_.y)),
+                                          std::fmax(std::fabs(end.x), std::fabs(end.y)));
+        if (farthest < kFarEdge) {
+          DrawSegment(static_cast<std::int64_t>(std::nearbyint(pen_.x)),
+                      static_cast<std::int64_t>(std::nearbyint(pen_.y)),
+                      static_cast<std::int64_t>(std::nearbyint(end.x)),
+                      static_cast<std::int64_t>(std::nearbyint(end.y)), drawColour_);
         }
         if (!step.keepPen) pen_ = end;
         break;
