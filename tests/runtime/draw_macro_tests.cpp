@@ -243,7 +243,7 @@ TEST_F(DrawMacroTest, TheEmptyTextAndSeparatorsAloneDoNothing) {
     SCOPED_TRACE(text);
     runtime::Install(backend);
     EXPECT_EQ(page().DrawMacro(text), PageResult::kDone);
-    EXPECT_EQ(PixelsOfColour(page(), 0).size(), 640u * 480u);
+    EXPECT_EQ(CountOfColour(page(), 0), 640u * 480u);
     EXPECT_EQ(page().pen().x, 320);
     EXPECT_EQ(page().pen().y, 240);
   }

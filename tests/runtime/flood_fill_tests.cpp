@@ -27,7 +27,7 @@ TEST_F(FloodFillTest, FillsTheInsideOfABoxUpToItsBorder) {
     for (int y = 11; y <= 14; ++y) inside.emplace(x, y);
   }
   EXPECT_EQ(PixelsOfColour(page(), 2), inside);
-  EXPECT_EQ(PixelsOfColour(page(), 4).size(), 2u * 11 + 2u * 4);
+  EXPECT_EQ(CountOfColour(page(), 4), 2u * 11 + 2u * 4);
 }
 
 // Pixels of the fill colour, and of any colour but the border, are painted over and passed.
@@ -59,7 +59,7 @@ TEST_F(FloodFillTest, FillsUpToThePageEdges) {
   page().DrawLine(4, LineKind::kLine, {100, 0}, {100, 479});
   page().DrawLine(6, LineKind::kFilledBox, {20, 20}, {40, 40});
   page().FloodFill(1, 4, {50, 200});
-  EXPECT_EQ(PixelsOfColour(page(), 1).size(), 100u * 480u);
+  EXPECT_EQ(CountOfColour(page(), 1), 100u * 480u);
   EXPECT_EQ(page().Pixel(0, 0), 1);
   EXPECT_EQ(page().Pixel(99, 479), 1);
   EXPECT_EQ(page().Pixel(101, 0), 0);
@@ -73,7 +73,7 @@ TEST_F(FloodFillTest, AWholePageFillPaintsEveryPixel) {
                     {static_cast<int>(generator() % 640), static_cast<int>(generator() % 480)});
   }
   page().FloodFill(6, 15, {639, 479});
-  EXPECT_EQ(PixelsOfColour(page(), 6).size(), 640u * 480u);
+  EXPECT_EQ(CountOfColour(page(), 6), 640u * 480u);
 }
 
 TEST_F(FloodFillTest, ASeedOnTheBorderColourPaintsNothing) {

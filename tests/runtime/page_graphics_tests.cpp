@@ -50,7 +50,7 @@ TEST_F(PageGraphicsTest, LinesCoverTheirRoundedSteps) {
     runtime::Install(backend);
     ASSERT_EQ(page().DrawLine(4, LineKind::kLine, line.from, line.to), PageResult::kDone);
     EXPECT_EQ(PixelsOfColour(page(), 4), line.pixels);
-    EXPECT_EQ(PixelsOfColour(page(), 0).size(), 640u * 480u - line.pixels.size());
+    EXPECT_EQ(CountOfColour(page(), 0), 640u * 480u - line.pixels.size());
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(PageGraphicsTest, BoxesSpanBothCornersWhicheverComesFirst) {
 
 TEST_F(PageGraphicsTest, BoxesAreClippedToThePage) {
   page().DrawLine(1, LineKind::kFilledBox, {-10, -10}, {700, 500});
-  EXPECT_EQ(PixelsOfColour(page(), 1).size(), 640u * 480u);
+  EXPECT_EQ(CountOfColour(page(), 1), 640u * 480u);
 
   runtime::Install(backend);
   page().DrawLine(1, LineKind::kBox, {-5, -5}, {700, 10});
@@ -140,7 +140,7 @@ TEST_F(PageGraphicsTest, BoxesAreClippedToThePage) {
 
   runtime::Install(backend);
   page().DrawLine(1, LineKind::kFilledBox, {INT_MIN, 470}, {INT_MAX, INT_MAX});
-  EXPECT_EQ(PixelsOfColour(page(), 1).size(), 640u * 10u);
+  EXPECT_EQ(CountOfColour(page(), 1), 640u * 10u);
 }
 
 // What each operation leaves: its colour as the drawing colour, the text colour alone, the

@@ -2,6 +2,9 @@
 // next to the test output so that a person can look at what a test drew.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,6 +22,11 @@ inline PixelSet PixelsOfColour(const runtime::Page& page, int colour) {
     }
   }
   return found;
+}
+
+inline std::size_t CountOfColour(const runtime::Page& page, int colour) {
+  return static_cast<std::size_t>(
+      std::count(page.pixels().begin(), page.pixels().end(), static_cast<std::uint8_t>(colour)));
 }
 
 // Writes TEST_OUTPUT_DIR/<name>.png and returns its path ("" when it could not be written).
