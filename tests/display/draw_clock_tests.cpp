@@ -105,7 +105,9 @@ TEST_F(DrawClockTest, NoRayIsLeftOutsideTheRingAndNoBlueAnywhere) {
       if (c == 4 && (dial[i] || outside[i])) ++redOutsideRing;
       const bool colon = x >= 510 && x <= 520 && ((y >= 45 && y <= 60) || (y >= 75 && y <= 90));
       if (outside[i] && c != (colon ? 10 : 0)) ++litOutside;
-      const bool inRing = x >= 196 && x <= 444 && y >= 75 && y <= 405 && !dial[i] && !outside[i];
+      // The digit cells' black insides are closed off too, but lie right of the ring.
+      const bool inRing = x >= 196 && x <= 444 && y >= 75 && y <= 405 && !(x >= 410 && y <= 120) &&
+                          !dial[i] && !outside[i];
       if (inRing && c == 0) ++blackInRing;
     }
   }

@@ -96,6 +96,17 @@ class ShowTimeTest : public clock_test::ClockTest {
     return damage;
   }
 
+  // The white rows of the centre column inside the dial (the ring has white sectors).
+  clock_test::Bounds WhiteOnCentreColumn() const {
+    clock_test::Bounds white;
+    for (int y = 91; y <= 389; ++y) {
+      if (page().Pixel(320, y) != 15) continue;
+      white.top = std::min(white.top, y);
+      white.bottom = std::max(white.bottom, y);
+    }
+    return white;
+  }
+
   const runtime::Page& page() const { return runtime::TheRuntime().page; }
   using HeadlessTest::page;
 
@@ -220,6 +231,11 @@ TEST_F(ShowTimeTest, EverySecondStaysInsideTheDial) {
     EXPECT_EQ(damage.outside, 0);
     EXPECT_EQ(damage.strayColour, 0);
     EXPECT_EQ(page().Pixel(320, 240), 15);
+    // Straight up and straight down the tips stop two rows short of the outline.
+    if (second == 0 || second == 30) {
+      const clock_test::Bounds white = WhiteOnCentreColumn();
+      EXPECT_EQ(second == 0 ? white.top : white.bottom, second == 0 ? 92 : 388);
+    }
   }
 }
 
