@@ -1,0 +1,113 @@
+// The main thread of the real platform: opening the window, the event loop with its
+// presenter, and the end of the process.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "runtime/runtime.h"
+#include "runtime/sdl/audio_output.h"
+#include "runtime/sdl/key_mapping.h"
+#include "runtime/sdl/message_boxes.h"
+#include "runtime/sdl/sdl_backend.h"
+#include "runtime/sdl/sdl_platform.h"
+#include "runtime/sdl/window.h"
+
+namespace runtime::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// About 30 frames a second, as the page has always been shown.
+constexpr auto kFramePeriod = std::chrono::milliseconds(32);
+
+Window window;
+Uint32 wakeEventType = static_cast<Uint32>(-1);
+
+void OutOfMemory() {
+  TheSdlBackend().ReportOutOfMemory();
+}
+
+// Handles one event; true when the window was exposed and needs its frame again.
+bool Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      ShutDownAndExit(0);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) ShutDownAndExit(0);
+      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+      for (const Key& key : KeysForEvent(event)) TheRuntime().keys.Push(key);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool OpenPlatform() {
+  // Without this SDL emulates the window's framebuffer with OpenGL, in software where
+  // there is no GPU: fourteen times the CPU and eight times the memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !window.Open()) {
+    std::fprintf(stderr, "%s: cannot open the window (is there an X display?): %s\n",
+                 program_invocation_short_name, SDL_GetError());
+    return false;
+  }
+  wakeEventType = SDL_RegisterEvents(1);
+  SetBoxParent(window.handle());
+  TheSdlBackend().BindToMainThread();
+  std::set_new_handler(OutOfMemory);
+  SDL_StartTextInput();
+  return true;
+}
+
+Backend& RealBackend() {
+  return TheSdlBackend();
+}
+
+void WakeEventLoop() {
+  if (wakeEventType == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = wakeEventType;
+  SDL_PushEvent(&event);
+}
+
+void RunEventLoop() {
+  window.Present(false);
+  // The sound device opens after the first frame, which it would otherwise delay.
+  TheSdlBackend().AttachPlayer(OpenAudioOutput());
+  auto nextFrame = Clock::now() + kFramePeriod;
+  bool exposed = false;
+  for (;;) {
+    const auto now = Clock::now();
+    if (now >= nextFrame) {
+      window.Present(exposed);
+      exposed = false;
+      nextFrame += kFramePeriod;
+      if (nextFrame <= now) nextFrame = now + kFramePeriod;  // after a box held the loop
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1)))) {
+      exposed = Handle(event) || exposed;
+      while (SDL_PollEvent(&event)) exposed = Handle(event) || exposed;
+    }
+    TheSdlBackend().ServeRequests();
+  }
+}
+
+void ShutDownAndExit(int status) {
+  CloseAudioOutput();
+  std::fflush(stdout);
+  // _Exit runs no destructors: the program thread may still be using the runtime.
+  std::_Exit(status);
+}
+
+}  // namespace runtime::sdl
