@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 #include <span>
 
@@ -23,9 +26,33 @@ void FillBuffer(void* data, Uint8* stream, int length_bytes) {
       std::span(samples, static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t)));
 }
 
+// The sound libraries write their failures to standard error while SDL tries one after
+// the other; a machine without sound is no fault of the run, so they are kept quiet then.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 TonePlayer* OpenAudioOutput() {
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   player.emplace(kRate_hz);
   SDL_AudioSpec wanted{};

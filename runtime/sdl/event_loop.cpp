@@ -55,9 +55,17 @@ bool OpenPlatform() {
   // there is no GPU: fourteen times the CPU and eight times the memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !window.Open()) {
-    std::fprintf(stderr, "%s: cannot open the window (is there an X display?): %s\n",
+  // Only a window a person sees will do: left to itself SDL falls back to an offscreen
+  // driver when there is no display, and the tutor would run unseen.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "%s: no X display to open the window on (%s)\n",
                  program_invocation_short_name, SDL_GetError());
+    return false;
+  }
+  if (!window.Open()) {
+    std::fprintf(stderr, "%s: cannot open the window: %s\n", program_invocation_short_name,
+                 SDL_GetError());
     return false;
   }
   wakeEventType = SDL_RegisterEvents(1);

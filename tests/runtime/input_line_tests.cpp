@@ -47,6 +47,11 @@ void EndAt(Page& page, int row) {
   page.SetTextCursor(row, 1);
 }
 
+// Test names already tell the cases apart.
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const EntryCase kCases[] = {
     {"PlainLetters", 5, 4, Typed("It is"), kUnlimitedLine, "It is",
      [](Page& p) {

@@ -46,6 +46,11 @@ struct MappingCase {
   std::string bytes;
 };
 
+// Test names already tell the cases apart.
+void PrintTo(const MappingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const MappingCase kCases[] = {
     {"LowerCaseLetter", Text("a"), "a"},
     {"UpperCaseLetter", Text("A"), "A"},
