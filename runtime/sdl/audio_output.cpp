@@ -64,7 +64,11 @@ TonePlayer* OpenAudioOutput() {
   wanted.userdata = &*player;
   // No changes allowed: SDL converts to whatever the device takes.
   device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) return nullptr;
+  if (device == 0) {
+    // Without a device the subsystem would still poll for one ten times a second.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
   SDL_PauseAudioDevice(device, 0);
   return &*player;
 }

@@ -27,7 +27,10 @@ bool Window::Open() {
   if (renderer_ == nullptr) return false;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                kPageWidth, kPageHeight);
-  return texture_ != nullptr;
+  if (texture_ == nullptr) return false;
+  // Every pixel is opaque: a plain copy, not a blend, per frame.
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 void Window::Present(bool again) {
