@@ -7,8 +7,8 @@
 #include "shell/shell.h"
 
 int main() {
-  if (!runtime::sdl::OpenPlatform()) return 1;
   runtime::Install(runtime::sdl::RealBackend());
+  if (!runtime::sdl::OpenPlatform()) return 1;
   std::thread program([] { MainRoutine(); });
   program.detach();
   runtime::sdl::RunEventLoop();

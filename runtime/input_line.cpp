@@ -47,10 +47,35 @@ runtime::Key NextKey(runtime::Runtime& rt, std::unique_lock<std::mutex>& held) {
     colour = rt.page.textColour();
     rt.page.XorCell(row, column, colour);
   }
+  runtime::PageChanged();
   while (!rt.keys.Pop(key)) rt.backend->Sleep(10ms);
   held = std::unique_lock(rt.pageLock);
   rt.page.XorCell(row, column, colour);
   return key;
+}
+
+// Applies one key to the line and its echo; true when it ends the entry.
+bool Edit(Page& page, const Page::Snapshot& start, std::string& line, const runtime::Key& key,
+          std::size_t maxLength) {
+  if (key.length != 1) return false;  // keys without a character
+  const std::uint8_t code = key.bytes[0];
+  if (code == kEnter) return true;
+  if (code == kBackspace) {
+    if (line.empty()) return false;
+    line.pop_back();
+    page.Restore(start);
+    Echo(page, line);
+  } else if (code == kTab) {
+    const std::size_t stop = std::min((line.size() / kTabWidth + 1) * kTabWidth, maxLength);
+    if (stop <= line.size()) return false;
+    const std::string blanks(stop - line.size(), ' ');
+    line += blanks;
+    Echo(page, blanks);
+  } else if (!Ignored(code) && line.size() < maxLength) {
+    line += static_cast<char>(code);
+    Echo(page, line.substr(line.size() - 1));
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,27 +88,12 @@ std::string InputLine(std::size_t maxLength) {
     start = rt.page.TakeSnapshot();
   }
   std::string line;
-  for (;;) {
+  for (bool ended = false; !ended;) {
     std::unique_lock<std::mutex> held;
     const runtime::Key key = NextKey(rt, held);
-    if (key.length != 1) continue;  // keys without a character
-    const std::uint8_t code = key.bytes[0];
-    if (code == kEnter) break;
-    if (code == kBackspace) {
-      if (line.empty()) continue;
-      line.pop_back();
-      rt.page.Restore(start);
-      Echo(rt.page, line);
-    } else if (code == kTab) {
-      const std::size_t stop = std::min((line.size() / kTabWidth + 1) * kTabWidth, maxLength);
-      if (stop <= line.size()) continue;
-      const std::string blanks(stop - line.size(), ' ');
-      line += blanks;
-      Echo(rt.page, blanks);
-    } else if (!Ignored(code) && line.size() < maxLength) {
-      line += static_cast<char>(code);
-      Echo(rt.page, line.substr(line.size() - 1));
-    }
+    ended = Edit(rt.page, start, line, key, maxLength);
+    held.unlock();
+    runtime::PageChanged();
   }
   PrintText("", NewLine::kYes);
   return line;

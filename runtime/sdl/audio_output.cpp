@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 namespace runtime::sdl {
 
@@ -17,6 +19,7 @@ constexpr int kRate_hz = 48000;
 // wakes its thread fewer times a second.
 constexpr Uint16 kBufferFrames = 2048;
 
+std::mutex deviceLock;  // opening against closing
 SDL_AudioDeviceID device = 0;
 std::optional<TonePlayer> player;
 
@@ -49,9 +52,8 @@ class QuietStandardError {
   int saved_;
 };
 
-}  // namespace
-
 TonePlayer* OpenAudioOutput() {
+  const std::lock_guard guard(deviceLock);
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   player.emplace(kRate_hz);
@@ -73,7 +75,17 @@ TonePlayer* OpenAudioOutput() {
   return &*player;
 }
 
+}  // namespace
+
+void StartAudioOutput(void (*attach)(TonePlayer* player)) {
+  std::thread([attach] {
+    if (TonePlayer* opened = OpenAudioOutput()) attach(opened);
+  }).detach();
+}
+
 void CloseAudioOutput() {
+  const std::unique_lock guard(deviceLock, std::try_to_lock);
+  if (!guard.owns_lock()) return;
   if (device != 0) SDL_CloseAudioDevice(device);
   device = 0;
 }

@@ -23,6 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // About 30 frames a second, as the page has always been shown.
 constexpr auto kFramePeriod = std::chrono::milliseconds(32);
+// A sleeping presenter is woken by every change of the page; this only bounds the sleep.
+constexpr auto kQuietWait = std::chrono::milliseconds(500);
 
 Window window;
 Uint32 wakeEventType = static_cast<Uint32>(-1);
@@ -73,6 +75,8 @@ bool OpenPlatform() {
   TheSdlBackend().BindToMainThread();
   std::set_new_handler(OutOfMemory);
   SDL_StartTextInput();
+  // The page as it is (a new black page) is on screen before the program starts.
+  window.Present(false);
   return true;
 }
 
@@ -88,26 +92,39 @@ void WakeEventLoop() {
 }
 
 void RunEventLoop() {
-  window.Present(false);
-  // The sound device opens after the first frame, which it would otherwise delay.
-  TheSdlBackend().AttachPlayer(OpenAudioOutput());
-  auto nextFrame = Clock::now() + kFramePeriod;
+  SdlBackend& backend = TheSdlBackend();
+  StartAudioOutput([](TonePlayer* player) { TheSdlBackend().AttachPlayer(player); });
+  // At most one frame a period. After a quiet spell the next change shows at once.
+  auto lastFrame = Clock::now() - kFramePeriod;
   bool exposed = false;
   for (;;) {
     const auto now = Clock::now();
-    if (now >= nextFrame) {
-      window.Present(exposed);
+    auto wakeAt = lastFrame + kFramePeriod;
+    if (exposed) {
+      window.Present(true);
       exposed = false;
-      nextFrame += kFramePeriod;
-      if (nextFrame <= now) nextFrame = now + kFramePeriod;  // after a box held the loop
     }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
+    if (window.PageChanged()) {
+      if (now >= wakeAt) {
+        window.Present(false);
+        lastFrame = now;
+        wakeAt = now + kFramePeriod;  // drawing usually goes on: look again then
+      }
+    } else if (now >= wakeAt) {
+      // Nothing to show: sleep until an event, a box or the end is asked for, or the
+      // program changes the page. Looking once more after raising the flag closes the
+      // gap in which a change would neither be seen nor wake the loop.
+      backend.SetPresenterAsleep(true);
+      wakeAt = window.PageChanged() ? now : now + kQuietWait;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Clock::now());
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1)))) {
       exposed = Handle(event) || exposed;
       while (SDL_PollEvent(&event)) exposed = Handle(event) || exposed;
     }
-    TheSdlBackend().ServeRequests();
+    backend.SetPresenterAsleep(false);
+    backend.ServeRequests();
   }
 }
 

@@ -43,6 +43,12 @@ void SdlBackend::PlayTone(int frequency_hz, double duration_ticks) {
   player->Queue(MakeTone(frequency_hz, duration_ticks, player->rate_hz()));
 }
 
+void SdlBackend::PageChanged() {
+  // Sequentially consistent with the presenter's flag: either it sees this change when
+  // it looks once more before sleeping, or this sees it asleep and wakes it.
+  if (presenterAsleep_.load() && presenterAsleep_.exchange(false)) WakeEventLoop();
+}
+
 ErrorChoice SdlBackend::ReportError(const RuntimeError& error) {
   std::unique_lock lock(mutex_);
   pendingError_ = error;

@@ -22,6 +22,7 @@ class SdlBackend final : public Backend {
   void PlayTone(int frequency_hz, double duration_ticks) override;
   ErrorChoice ReportError(const RuntimeError& error) override;
   [[noreturn]] void EndProcess(int status) override;
+  void PageChanged() override;
 
   // Out of memory on any thread. Never returns.
   [[noreturn]] void ReportOutOfMemory();
@@ -32,6 +33,10 @@ class SdlBackend final : public Backend {
   // Main thread: the sound device's player, once it is open (never closed before exit).
   void AttachPlayer(TonePlayer* player) { player_.store(player, std::memory_order_release); }
 
+  // Main thread: the presenter is about to sleep until something happens (true), or is
+  // awake (false). While it sleeps, the first change of the page wakes it.
+  void SetPresenterAsleep(bool asleep) { presenterAsleep_.store(asleep); }
+
   // Main thread, between events: shows the box asked for, ends the process when asked.
   void ServeRequests();
 
@@ -40,6 +45,7 @@ class SdlBackend final : public Backend {
 
   std::thread::id mainThread_;
   std::atomic<TonePlayer*> player_{nullptr};
+  std::atomic<bool> presenterAsleep_{false};
 
   std::mutex mutex_;
   std::condition_variable answered_;

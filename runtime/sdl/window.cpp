@@ -33,6 +33,12 @@ bool Window::Open() {
   return true;
 }
 
+bool Window::PageChanged() {
+  Runtime& rt = TheRuntime();
+  std::lock_guard guard(rt.pageLock);
+  return !shownAny_ || rt.page.changeCount() != shownChange_;
+}
+
 void Window::Present(bool again) {
   bool changed = false;
   {

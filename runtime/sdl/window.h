@@ -26,6 +26,9 @@ class Window {
   bool Open();
   SDL_Window* handle() const { return window_; }
 
+  // True when the page changed since the last frame.
+  bool PageChanged();
+
   // Presents the page when it changed since the last frame, or when `again` (the window
   // was exposed) shows the last frame again.
   void Present(bool again);
