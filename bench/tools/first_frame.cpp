@@ -1,13 +1,18 @@
 // Starts a program and reports how long it took until its window first showed anything
 // but black: usage first_frame PROGRAM. Prints "PID MILLISECONDS" and leaves the program
-// running for the caller to measure further and end.
+// running for the caller to measure further and end. The screen is read through shared
+// memory every half millisecond, so the figure is late by about that much at most.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <spawn.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -15,6 +20,9 @@
 extern char** environ;
 
 namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
 
 std::optional<long> WindowPid(Display* display, Window window) {
   static const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
@@ -33,32 +41,25 @@ std::optional<long> WindowPid(Display* display, Window window) {
   return pid;
 }
 
-// True when a viewable top-level window of the process shows a pixel that is not black.
-bool ShowsSomething(Display* display, pid_t pid) {
-  const Window root = DefaultRootWindow(display);
-  Window rootReturn = 0;
+// Where a viewable top-level window of the process lies on the screen, if it has one.
+std::optional<XWindowAttributes> ProgramWindow(Display* display, pid_t pid) {
+  Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return false;
-  bool shown = false;
-  for (unsigned int i = 0; i < count && !shown; ++i) {
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    return std::nullopt;
+  }
+  std::optional<XWindowAttributes> found;
+  for (unsigned int i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, children[i], &attributes) ||
-        attributes.map_state != IsViewable || WindowPid(display, children[i]) != pid) {
-      continue;
+    if (XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable && WindowPid(display, children[i]) == pid) {
+      found = attributes;
     }
-    XImage* image = XGetImage(display, root, attributes.x, attributes.y,
-                              static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image == nullptr) continue;
-    for (int y = 0; y < image->height && !shown; ++y) {
-      for (int x = 0; x < image->width && !shown; ++x) shown = XGetPixel(image, x, y) != 0;
-    }
-    XDestroyImage(image);
   }
   if (children != nullptr) XFree(children);
-  return shown;
+  return found;
 }
 
 }  // namespace
@@ -69,10 +70,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+  if (display == nullptr || !XShmQueryExtension(display)) {
+    std::fprintf(stderr, "%s: cannot open the display with shared memory\n", argv[0]);
     return 1;
   }
+  const int screen = DefaultScreen(display);
+  XShmSegmentInfo segment{};
+  XImage* image = XShmCreateImage(display, DefaultVisual(display, screen),
+                                  static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap,
+                                  nullptr, &segment, kWidth, kHeight);
+  segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * kHeight,
+                         IPC_CREAT | 0600);
+  segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+  segment.readOnly = False;
+  XShmAttach(display, &segment);
+  shmctl(segment.shmid, IPC_RMID, nullptr);  // gone once both sides let go
+
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   char* const programArgv[] = {argv[1], nullptr};
@@ -81,15 +94,28 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto limit = start + std::chrono::seconds(30);
-  while (!ShowsSomething(display, pid)) {
+  for (;;) {
     if (std::chrono::steady_clock::now() > limit) {
       std::fprintf(stderr, "%s: no frame within 30 s\n", argv[0]);
       return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::optional<XWindowAttributes> window = ProgramWindow(display, pid);
+    bool shown = false;
+    if (window && window->width >= kWidth && window->height >= kHeight &&
+        XShmGetImage(display, DefaultRootWindow(display), image, window->x, window->y, AllPlanes)) {
+      for (int y = 0; y < kHeight && !shown; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+        for (int x = 0; x < kWidth && !shown; ++x) shown = (row[x] & 0xFFFFFF) != 0;
+      }
+    }
+    if (shown) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("%d %.1f\n", static_cast<int>(pid), ms);
+  XShmDetach(display, &segment);
+  shmdt(segment.shmaddr);
   return 0;
 }
