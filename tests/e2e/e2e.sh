@@ -44,13 +44,16 @@ start_xvfb() {
 }
 
 # Starts the program with its standard input from a pipe the test writes commands to. The
-# time of day is faked; the monotonic clock is left alone, as sleeps rely on it.
+# time of day is faked (unless fake_time is empty); the monotonic clock is left alone, as
+# sleeps rely on it.
+fake_time="@2026-12-14 03:15:00"
 start_program() {
   rm -f "$work/in" "$work/out" "$work/err"
   mkfifo "$work/in"
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 \
-    FAKETIME="@2026-12-14 03:15:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$1" <"$work/in" >"$work/out" 2>"$work/err" &
+  local preload=()
+  [[ -n $fake_time ]] && preload=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+    FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
+  env "${preload[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
   program_pid=$!
   pids+=("$program_pid")
   exec 5>"$work/in"
@@ -91,13 +94,20 @@ find_window() {
   xdotool windowfocus --sync "$window"
 }
 
+# Reads the cells of a row's text from the window: capture X Y CELLS.
+capture() {
+  import -window "$window" -crop "$(($3 * 8))x16+$1+$2" +repage "$work/actual.ppm" 2>/dev/null
+}
+
+# True when the last capture is the text in the colour (RRGGBB on black), pixel for pixel.
+captured() {
+  "$render_text" "$1" "$2" >"$work/expected.ppm"
+  compare -metric AE "$work/expected.ppm" "$work/actual.ppm" null: 2>/dev/null
+}
+
 # True when the window shows the text at the pixel position in the colour, exactly.
 shows() {
-  local x=$1 y=$2 text=$3 rgb=$4
-  "$render_text" "$text" "$rgb" >"$work/expected.ppm"
-  import -window "$window" -crop "$((${#text} * 8))x16+$x+$y" +repage "$work/actual.ppm" \
-    2>/dev/null || return 1
-  compare -metric AE "$work/expected.ppm" "$work/actual.ppm" null: 2>/dev/null
+  capture "$1" "$2" "${#3}" && captured "$3" "$4"
 }
 
 # The window of a message box, by the start of its title.
@@ -130,8 +140,9 @@ case $case_name in
     grep -q "Height: 480$" <<<"$geometry" || fail "height: $geometry"
     # Row 3, column 36: the time of day in colour 15, at whichever second the frame shows.
     time_shown() {
+      capture 280 32 8 || return 1
       for second in 0 1 2 3 4 5 6 7 8 9; do
-        shows 280 32 "03:15:0$second" FFFFFF && return 0
+        captured "03:15:0$second" FFFFFF && return 0
       done
       return 1
     }
@@ -280,6 +291,37 @@ $actual"
     xdotool windowfocus --sync "$box"
     press Return
     expect_exit 1
+    ;;
+
+  tone_reaches_the_sound_device)
+    # SDL's disk driver stands in for a sound card: it writes what the device would play.
+    # Not under libfaketime, whose sleeps would let the driver write as fast as it can.
+    start_xvfb
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
+    fake_time=""
+    start_program "$probe"
+    wait_said ready
+    find_window
+    wait_until 30 test -s "$work/sound.raw" || fail "the sound device was not opened"
+    command_probe tone
+    wait_said toned
+    # Frames as "left right"; the tone is the run of sound between stretches of silence.
+    tone_facts() {
+      od -An -v -td2 -w4 "$work/sound.raw" | awk '
+        { n++ }
+        $1 != 0 || $2 != 0 { if (!first) first = n; last = n; if ($1 != $2) unequal++ }
+        first && prev < 0 && $1 >= 0 { rising++ }
+        { prev = $1 }
+        END { if (first && n - last > 4800) print last - first + 1, unequal + 0, rising + 0 }'
+    }
+    wait_until 30 test -n "$(tone_facts)" || fail "no whole tone was played"
+    read -r frames unequal rising <<<"$(tone_facts)"
+    # 3 ticks at 48 kHz: 7912 frames, the first and last of them silent by the fades.
+    ((frames >= 7905 && frames <= 7912)) || fail "the tone lasted $frames frames"
+    ((unequal == 0)) || fail "the channels differ in $unequal frames"
+    ((rising >= 81 && rising <= 83)) || fail "$rising periods, not 500 Hz for 3 ticks"
+    "$close_window" "$window"
+    expect_exit 0
     ;;
 
   *)
