@@ -71,7 +71,6 @@ TonePlayer* OpenAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  SDL_PauseAudioDevice(device, 0);
   return &*player;
 }
 
@@ -79,7 +78,12 @@ TonePlayer* OpenAudioOutput() {
 
 void StartAudioOutput(void (*attach)(TonePlayer* player)) {
   std::thread([attach] {
-    if (TonePlayer* opened = OpenAudioOutput()) attach(opened);
+    if (TonePlayer* opened = OpenAudioOutput()) {
+      // Attached before it plays: a tone queued once the device runs is never lost.
+      attach(opened);
+      const std::lock_guard guard(deviceLock);
+      if (device != 0) SDL_PauseAudioDevice(device, 0);
+    }
   }).detach();
 }
 

@@ -314,7 +314,8 @@ $actual"
         { prev = $1 }
         END { if (first && n - last > 4800) print last - first + 1, unequal + 0, rising + 0 }'
     }
-    wait_until 30 test -n "$(tone_facts)" || fail "no whole tone was played"
+    tone_played() { [[ -n $(tone_facts) ]]; }
+    wait_until 30 tone_played || fail "no whole tone was played"
     read -r frames unequal rising <<<"$(tone_facts)"
     # 3 ticks at 48 kHz: 7912 frames, the first and last of them silent by the fades.
     ((frames >= 7905 && frames <= 7912)) || fail "the tone lasted $frames frames"
