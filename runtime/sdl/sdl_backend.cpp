@@ -50,6 +50,7 @@ void SdlBackend::PageChanged() {
 }
 
 ErrorChoice SdlBackend::ReportError(const RuntimeError& error) {
+  if (std::this_thread::get_id() == mainThread_) return AskToContinue(error);
   std::unique_lock lock(mutex_);
   pendingError_ = error;
   answer_.reset();
@@ -59,6 +60,7 @@ ErrorChoice SdlBackend::ReportError(const RuntimeError& error) {
 }
 
 void SdlBackend::EndProcess(int status) {
+  if (std::this_thread::get_id() == mainThread_) ShutDownAndExit(status);
   endStatus_.store(status);
   endRequested_.store(true);
   WakeEventLoop();
