@@ -21,7 +21,7 @@ namespace runtime::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// About 30 frames a second, as the page has always been shown.
+// About 30 frames a second at most: smooth for typing and drawing, cheap when idle.
 constexpr auto kFramePeriod = std::chrono::milliseconds(32);
 // A sleeping presenter is woken by every change of the page; this only bounds the sleep.
 constexpr auto kQuietWait = std::chrono::milliseconds(500);
