@@ -2,10 +2,10 @@
 # End-to-end checks of the real window: each case starts its own Xvfb on a free display,
 # runs the tutor or the probe program, sends keys with xdotool and reads the screen back.
 # Every wait polls with a time limit; nothing sleeps a fixed time and hopes.
-# Usage: e2e.sh CASE TUTOR PROBE CLOSE-WINDOW-TOOL RENDER-TEXT-TOOL TUTOR-PAGE-TOOL
+# Usage: e2e.sh CASE TUTOR PROBE CLOSE-WINDOW-TOOL RENDER-TEXT-TOOL
 set -euo pipefail
 
-case_name=$1 tutor=$2 probe=$3 close_window=$4 render_text=$5 tutor_page=$6
+case_name=$1 tutor=$2 probe=$3 close_window=$4 render_text=$5
 work=$(mktemp -d)
 pids=()
 program_pid=""
@@ -110,6 +110,14 @@ shows() {
   capture "$1" "$2" "${#3}" && captured "$3" "$4"
 }
 
+# True when the whole window is, pixel for pixel, the page that the headless tutor draws
+# after the keys at the time of day that the window shows (the tool is built beside
+# render_text).
+page_drawn() {
+  import -window "$window" "$work/window.png" 2>/dev/null || return 1
+  "$(dirname "$render_text")/tutor_page" "$work/window.png" "$1" >"$work/page.log" 2>&1
+}
+
 # The window of a message box, by the start of its title.
 box_window() {
   box=$(xwininfo -root -children | grep -F "\"$1" | awk '{print $1}' | head -n 1)
@@ -117,13 +125,6 @@ box_window() {
 }
 
 press() { xdotool key --clearmodifiers --delay 30 "$@"; }
-
-# True when the whole window is, pixel for pixel, the page that the headless tutor draws
-# after the keys at the time of day that the window shows.
-page_drawn() {
-  import -window "$window" "$work/window.png" 2>/dev/null || return 1
-  "$tutor_page" "$work/window.png" "$1" >"$work/page.log" 2>&1
-}
 
 case $case_name in
   no_display)
@@ -162,6 +163,42 @@ case $case_name in
     find_window
     press Escape
     wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" FFFFFF ||
+      fail "row 30 does not ask for a key"
+    running || fail "ended before the key"
+    press a
+    expect_exit 0
+    ;;
+
+  tutor_starts_with_clock_and_menu)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    wait_until 20 shows 16 32 "M" 00AA00 || fail "no green M on row 3"
+    shows 24 32 "enu" AAAAAA || fail "no grey enu after the M"
+    wait_until 20 page_drawn "" || fail "the window is not the start page: $(cat "$work/page.log")"
+    ;;
+
+  tutor_words_menus_and_end)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    # Row 27 (y 416): the sentence centred, light green on the quarter hour.
+    press t
+    wait_until 20 shows 208 416 "It's a quarter past three." 55FF55 || fail "no English words"
+    press c
+    wait_until 20 shows 0 416 "$(printf '%80s')" FFFFFF || fail "the words stay after C"
+    press m
+    wait_until 20 shows 24 32 "nglish / Spanish / both  " AAAAAA || fail "no English menu"
+    shows 72 112 "ESC " 00AA00 || fail "no ESC on the stop row"
+    press e
+    wait_until 20 shows 24 32 $'spa\xA4ol / ingl\x82s / los dos' AAAAAA || fail "no Spanish menu"
+    press t
+    wait_until 20 shows 224 416 "Son las tres y cuarto." 55FF55 || fail "no Spanish words"
+    wait_until 20 page_drawn "tcmet" ||
+      fail "the window is not the page after the keys: $(cat "$work/page.log")"
+    # The end line takes the colour the words left.
+    press s
+    wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" 55FF55 ||
       fail "row 30 does not ask for a key"
     running || fail "ended before the key"
     press a
@@ -329,42 +366,6 @@ $actual"
     ((unequal == 0)) || fail "the channels differ in $unequal frames"
     ((rising >= 81 && rising <= 83)) || fail "$rising periods, not 500 Hz for 3 ticks"
     "$close_window" "$window"
-    expect_exit 0
-    ;;
-
-  tutor_starts_with_clock_and_menu)
-    start_xvfb
-    start_program "$tutor"
-    find_window
-    wait_until 20 shows 16 32 "M" 00AA00 || fail "no green M on row 3"
-    shows 24 32 "enu" AAAAAA || fail "no grey enu after the M"
-    wait_until 20 page_drawn "" || fail "the window is not the start page: $(cat "$work/page.log")"
-    ;;
-
-  tutor_words_menus_and_end)
-    start_xvfb
-    start_program "$tutor"
-    find_window
-    # Row 27 (y 416): the sentence centred, light green on the quarter hour.
-    press t
-    wait_until 20 shows 208 416 "It's a quarter past three." 55FF55 || fail "no English words"
-    press c
-    wait_until 20 shows 0 416 "$(printf '%80s')" FFFFFF || fail "the words stay after C"
-    press m
-    wait_until 20 shows 24 32 "nglish / Spanish / both  " AAAAAA || fail "no English menu"
-    shows 72 112 "ESC " 00AA00 || fail "no ESC on the stop row"
-    press e
-    wait_until 20 shows 24 32 $'spa\xA4ol / ingl\x82s / los dos' AAAAAA || fail "no Spanish menu"
-    press t
-    wait_until 20 shows 224 416 "Son las tres y cuarto." 55FF55 || fail "no Spanish words"
-    wait_until 20 page_drawn "tcmet" ||
-      fail "the window is not the page after the keys: $(cat "$work/page.log")"
-    # The end line takes the colour the words left.
-    press s
-    wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" 55FF55 ||
-      fail "row 30 does not ask for a key"
-    running || fail "ended before the key"
-    press a
     expect_exit 0
     ;;
 
