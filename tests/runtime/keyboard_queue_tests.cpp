@@ -1,0 +1,93 @@
+// The key queue: 15 keys kept in order, the sixteenth lost, and a real producer thread
+// handing keys to the consumer without a lock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <thread>
+
+#include "runtime/keyboard_queue.h"
+
+namespace {
+
+using runtime::Key;
+using runtime::KeyboardQueue;
+
+TEST(KeyboardQueue, KeepsFifteenKeysInOrderAndLosesTheSixteenth) {
+  KeyboardQueue queue;
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_TRUE(queue.Push(Key::Character(static_cast<std::uint8_t>('a' + i))));
+  }
+  EXPECT_FALSE(queue.Push(Key::Character('z')));
+  for (int i = 0; i < 15; ++i) {
+    Key key;
+    ASSERT_TRUE(queue.Pop(key));
+    EXPECT_EQ(key.Text(), std::string(1, static_cast<char>('a' + i)));
+  }
+  Key key;
+  EXPECT_FALSE(queue.Pop(key));
+  EXPECT_TRUE(queue.Empty());
+}
+
+TEST(KeyboardQueue, TakingOneKeyMakesRoomForOneMoreAcrossTheRingsEnd) {
+  KeyboardQueue queue;
+  Key key;
+  for (int i = 0; i < 15; ++i) queue.Push(Key::Character(static_cast<std::uint8_t>(i)));
+  for (int round = 0; round < 40; ++round) {  // walks head and tail round the ring
+    ASSERT_TRUE(queue.Pop(key));
+    EXPECT_EQ(key.bytes[0], round % 256);
+    EXPECT_TRUE(queue.Push(Key::Character(static_cast<std::uint8_t>(round + 15))));
+    EXPECT_FALSE(queue.Push(Key::Character(0xFF)));
+  }
+}
+
+TEST(KeyboardQueue, KeysWithoutACharacterAreANulAndTheScanCode) {
+  KeyboardQueue queue;
+  queue.Push(Key::Scan(0x48));
+  queue.Push(Key::Character(27));
+  Key key;
+  ASSERT_TRUE(queue.Pop(key));
+  EXPECT_EQ(key.Text(), std::string("\0\x48", 2));
+  ASSERT_TRUE(queue.Pop(key));
+  EXPECT_EQ(key.Text(), "\x1B");
+}
+
+TEST(KeyboardQueue, ClearDiscardsEveryWaitingKey) {
+  KeyboardQueue queue;
+  for (int i = 0; i < 5; ++i) queue.Push(Key::Character('k'));
+  queue.Clear();
+  EXPECT_TRUE(queue.Empty());
+  EXPECT_TRUE(queue.Push(Key::Character('n')));
+  Key key;
+  ASSERT_TRUE(queue.Pop(key));
+  EXPECT_EQ(key.Text(), "n");
+}
+
+// Every key pushed by the producer thread (which retries while the ring is full) arrives,
+// once each, in order; run under ThreadSanitizer this also shows the ring is race-free.
+TEST(KeyboardQueue, ProducerThreadAndConsumerLoseNothing) {
+  constexpr int kKeys = 200000;
+  KeyboardQueue queue;
+  std::thread producer([&queue] {
+    for (int i = 0; i < kKeys; ++i) {
+      const Key key{{static_cast<std::uint8_t>(i & 0xFF), static_cast<std::uint8_t>(i >> 8)}, 2};
+      while (!queue.Push(key)) std::this_thread::yield();
+    }
+  });
+  int expected = 0;
+  int mismatches = 0;
+  while (expected < kKeys) {
+    Key key;
+    if (!queue.Pop(key)) {
+      std::this_thread::yield();
+      continue;
+    }
+    const int number = key.bytes[0] | key.bytes[1] << 8;
+    if (number != (expected & 0xFFFF) || key.length != 2) ++mismatches;
+    ++expected;
+  }
+  producer.join();
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_TRUE(queue.Empty());
+}
+
+}  // namespace
