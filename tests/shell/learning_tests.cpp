@@ -13,7 +13,6 @@
 namespace {
 
 using lessons::Blanks;
-using lessons::CellColour;
 using lessons::DrawNext;
 using lessons::kEsc;
 using lessons::KeyScript;
@@ -137,6 +136,12 @@ TEST_F(LearningTest, AnswersAreJudgedByTheirBareCharacters) {
       {"Spanish", 1, 45, "Son las ", "dos menos cuarto", "Son las dos menos cuarto.", true},
       {"Spanish", 4, 0, "Son las ", "cuatro en punto", "Son las cuatro en punto.", true},
       {"Spanish", 4, 0, "Son las ", "cuatro", "Son las cuatro en punto.", false},
+      // Where the opening changes: half past one is still "una", twenty-five to one too.
+      {"Spanish", 1, 30, "Es la ", "una y media", "Es la una y media.", true},
+      {"Spanish", 1, 35, "Son las ", "dos menos veinticinco", "Son las dos menos veinticinco.",
+       true},
+      {"Spanish", 12, 30, "Son las ", "doce y media", "Son las doce y media.", true},
+      {"Spanish", 12, 35, "Es la ", "una menos veinticinco", "Es la una menos veinticinco.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()

@@ -1,99 +1,47 @@
-// What the lesson tests share: the page read back as text cells, a generator placed so
+// What the lesson tests share: runs of text cells read back, a generator placed so
 // that the next question asks a chosen time, and a script of keys that answers the
 // lesson's waits as a person at the keyboard would, looking at the screen first.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "runtime/font.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/keyboard_queue.h"
 #include "runtime/page.h"
 #include "runtime/random_generator.h"
 #include "runtime/runtime.h"
+#include "tests/support/page_reader.h"
 
 namespace lessons {
 
 // ---------------------------------------------------------------------------------------
 // Reading text cells back
 
-using GlyphRows = std::array<std::uint8_t, 16>;
-
-// Printable characters first, so that a blank reads as ' ' and not as NUL or 0xFF.
-inline const std::map<GlyphRows, char>& GlyphBytes() {
-  static const std::map<GlyphRows, char> bytes = [] {
-    std::map<GlyphRows, char> map;
-    const auto add = [&map](int byte) {
-      GlyphRows rows{};
-      for (int y = 0; y < 16; ++y) rows[y] = runtime::Glyph(static_cast<std::uint8_t>(byte))[y];
-      map.emplace(rows, static_cast<char>(byte));
-    };
-    for (int byte = 0x20; byte < 0x7F; ++byte) add(byte);
-    for (int byte = 0x80; byte <= 0xFF; ++byte) add(byte);
-    for (int byte = 0; byte < 0x20; ++byte) add(byte);
-    add(0x7F);
-    return map;
-  }();
-  return bytes;
-}
-
 inline runtime::Page& ThePage() {
   return runtime::TheRuntime().page;
 }
 
-// The byte whose glyph the cell shows, lit pixels being those not of colour 0; '\x01' for
-// a cell that shows no glyph of the font (the block cursor of the entry, a drawing).
-inline char CellByte(int row, int column) {
-  GlyphRows rows{};
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      if (ThePage().Pixel((column - 1) * 8 + x, (row - 1) * 16 + y) != 0) {
-        rows[y] = static_cast<std::uint8_t>(rows[y] | (0x80U >> x));
-      }
-    }
-  }
-  const auto found = GlyphBytes().find(rows);
-  return found == GlyphBytes().end() ? '\x01' : found->second;
-}
-
 // The cells from firstColumn to lastColumn of a row, one byte each.
 inline std::string RowText(int row, int firstColumn = 1, int lastColumn = 80) {
-  std::string text;
-  for (int column = firstColumn; column <= lastColumn; ++column) text += CellByte(row, column);
-  return text;
+  return CellText(ThePage(), row, firstColumn, lastColumn - firstColumn + 1);
 }
 
-// The colour of the cell's lit pixels: 0 when none is lit, -1 when they differ.
-inline int CellColour(int row, int column) {
-  int colour = 0;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const int pixel = ThePage().Pixel((column - 1) * 8 + x, (row - 1) * 16 + y);
-      if (pixel == 0) continue;
-      if (colour != 0 && colour != pixel) return -1;
-      colour = pixel;
-    }
-  }
-  return colour;
-}
-
-// The one colour of every lit cell of a run; 0 when nothing in it is lit, -1 when mixed.
+// The one colour of every lit cell of a run; kNoColour when nothing in it is lit,
+// kMixedColours when its cells differ.
 inline int RunColour(int row, int firstColumn, int lastColumn) {
-  int colour = 0;
+  int colour = kNoColour;
   for (int column = firstColumn; column <= lastColumn; ++column) {
-    const int cell = CellColour(row, column);
-    if (cell == 0) continue;
-    if (cell < 0 || (colour != 0 && colour != cell)) return -1;
+    const int cell = CellColour(ThePage(), row, column);
+    if (cell == kNoColour) continue;
+    if (cell == kMixedColours || (colour != kNoColour && colour != cell)) return kMixedColours;
     colour = cell;
   }
   return colour;

@@ -60,8 +60,12 @@ void PlaceDraw(float value, int ahead) {
   FAIL() << "the generator never drew " << value;
 }
 
-TEST_F(RandomTimeTest, ExtremeDrawsGiveTheEndsOfTheRanges) {
+TEST_F(RandomTimeTest, DrawsAtTheEdgesOfTheTwelfths) {
   const float largest = std::nextafter(1.0F, 0.0F);
+  // Draws just below 7/12 and 10/12 whose product with 12 rounds up to 7 and 10 in single
+  // precision (in double precision they would floor to 6 and 9).
+  const float belowSevenTwelfths = 9786709 * 0x1p-24F;
+  const float belowTenTwelfths = 13981013 * 0x1p-24F;
   struct Case {
     float value;
     int ahead;  // 0: the hour's draw, 1: the minute's
@@ -71,8 +75,10 @@ TEST_F(RandomTimeTest, ExtremeDrawsGiveTheEndsOfTheRanges) {
   const Case cases[] = {
       {0.0F, 0, "01", nullptr},
       {largest, 0, "12", nullptr},
+      {belowTenTwelfths, 0, "11", nullptr},
       {0.0F, 1, nullptr, "05"},
       {largest, 1, nullptr, "00"},  // the top twelfth would be 60
+      {belowSevenTwelfths, 1, nullptr, "40"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "value " << c.value << ", draw " << c.ahead);
