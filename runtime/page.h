@@ -83,6 +83,11 @@ class Page {
   void PlotClipped(int x, int y, int colour);
   void Touch() { ++changeCount_; }
 
+  // Graphics helpers
+  // The pixels of a line between two whole-pixel ends, which may lie far off the page
+  // (within 2^61 pixels); only the part on the page is visited.
+  void DrawSegment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int colour);
+
   Pixels pixels_{};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;

@@ -11,10 +11,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <source_location>
 #include <string>
 
-using SourceLine = std::source_location;
+// The source line of the statement that called an operation, taken as a defaulted last
+// argument so that call sites stay plain. (The builtin works with every compiler we use,
+// where std::source_location does not yet.)
+class SourceLine {
+ public:
+  static constexpr SourceLine current(unsigned line = __builtin_LINE()) { return SourceLine(line); }
+  constexpr unsigned line() const { return line_; }
+
+ private:
+  constexpr explicit SourceLine(unsigned line) : line_(line) {}
+  unsigned line_;
+};
 
 // A point on the page in pixels: (0, 0) top left, x to the right, y downward.
 struct Point {

@@ -1,0 +1,41 @@
+// The 16 colours of the page: which palette indices exist and what each looks like.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace runtime {
+
+inline constexpr int kColourCount = 16;
+
+constexpr bool IsPaletteColour(int colour) {
+  return colour >= 0 && colour < kColourCount;
+}
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+};
+
+// The standard VGA colours, by palette index.
+inline constexpr std::array<Rgb, kColourCount> kPalette{{
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
+}};
+
+}  // namespace runtime
