@@ -101,6 +101,14 @@ void AskAnswer(std::string& answerPrefix, std::string& answerText) {
   answerText = answerPrefix + InputLine(maxLength);
 }
 
+// A count's digits with a blank on either side.
+std::string WithBlanks(std::int16_t count) {
+  std::string text(1, ' ');
+  text += std::to_string(count);
+  text += ' ';
+  return text;
+}
+
 // From the 22nd answer on, the 20 cells show the share of right answers, so the bar never
 // runs past column 80; up to 21 each answer has its own cell.
 void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
@@ -128,9 +136,9 @@ void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
 
   SetColor(15);
   SetTextCursor(28, 67);
-  PrintText(" " + std::to_string(rightCount) + " ");
+  PrintText(WithBlanks(rightCount));
   PrintText("/");
-  PrintText(" " + std::to_string(answerCount) + " ");
+  PrintText(WithBlanks(answerCount));
 }
 
 // The counts only grow; they stop at the largest 16-bit value rather than turn negative.
