@@ -121,7 +121,7 @@ press() { xdotool key --clearmodifiers --delay 30 "$@"; }
 # The time the digital clock shows, read off its four cells: sets hour and minute.
 clock_time() {
   local time
-  import -window "$window" -crop 211x101+410+20 +repage "$work/digits.ppm" 2>/dev/null || return 1
+  import -window "$window" -crop 211x101+410+20 +repage -depth 8 "$work/digits.ppm" 2>/dev/null || return 1
   time=$("$lesson_facts" digits "$work/digits.ppm" 2>/dev/null) || return 1
   read -r hour minute <<<"$time"
 }
