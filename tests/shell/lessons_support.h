@@ -47,6 +47,14 @@ inline int RunColour(int row, int firstColumn, int lastColumn) {
   return colour;
 }
 
+// "07" for 7: the form the clocks' texts take.
+inline std::string TwoDigits(int value) {
+  std::string text(2, '0');
+  text[0] = static_cast<char>('0' + value / 10);
+  text[1] = static_cast<char>('0' + value % 10);
+  return text;
+}
+
 inline std::string Blanks(std::size_t count) {
   return std::string(count, ' ');
 }

@@ -99,8 +99,8 @@ TEST_F(RandomTimeTest, EveryTimeComesAboutEquallyOften) {
   constexpr int kQuestions = 14400;
   std::set<std::string> hours;
   std::set<std::string> minutes;
-  for (int h = 1; h <= 12; ++h) hours.insert((h < 10 ? "0" : "") + std::to_string(h));
-  for (int m = 0; m < 60; m += 5) minutes.insert((m < 10 ? "0" : "") + std::to_string(m));
+  for (int h = 1; h <= 12; ++h) hours.insert(lessons::TwoDigits(h));
+  for (int m = 0; m < 60; m += 5) minutes.insert(lessons::TwoDigits(m));
 
   std::map<std::pair<std::string, std::string>, int> counts;
   for (int i = 0; i < kQuestions; ++i) {
@@ -163,13 +163,15 @@ TEST_F(RandomTimeTest, QuestionInEitherLanguageInTheColourInForce) {
     SetTextCursor(3, 34);
     PrintText("<X12:34:56>");
     SetTextCursor(24, 1);
-    PrintText("<<<" + std::string(16, '#') + ">");
+    PrintText("<<<################>");
     SetColor(c.colour);
 
     ShowRandomTime();
 
-    EXPECT_EQ(RowText(3, 34, 44), "<" + lessons::Blanks(9) + ">");
-    EXPECT_EQ(RowText(24, 1, 20), std::string("<<<") + c.question + ">");
+    EXPECT_EQ(RowText(3, 34, 44), "<         >");
+    std::string framed = "<<<";
+    framed.append(c.question).append(">");
+    EXPECT_EQ(RowText(24, 1, 20), framed);
     EXPECT_EQ(lessons::RunColour(24, 4, 19), c.colour);
     EXPECT_EQ(lessons::ThePage().textColour(), c.colour);
   }
