@@ -35,6 +35,10 @@ class Backend {
 
   // Ends the run with the status; never returns (the headless one throws EndSignal).
   [[noreturn]] virtual void EndProcess(int status) = 0;
+
+  // The program thread changed the page and has let go of its lock. The real backend
+  // wakes its presenter when it sleeps, so a change after a quiet spell shows at once.
+  virtual void PageChanged() {}
 };
 
 }  // namespace runtime

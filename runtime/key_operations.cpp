@@ -38,6 +38,7 @@ void EndProgram() {
     rt.page.SetTextCursor(30, 1);
     rt.page.PrintText("Press any key to continue", false);
   }
+  runtime::PageChanged();
   rt.keys.Clear();
   runtime::Key key;
   while (!rt.keys.Pop(key)) rt.backend->Sleep(100ms);

@@ -19,6 +19,7 @@ void OnPage(const SourceLine& where, Action action) {
     std::lock_guard guard(runtime.pageLock);
     result = action(runtime.page);
   }
+  PageChanged();
   if (result == PageResult::kIllegalCall) RaiseError(kIllegalFunctionCall, where);
 }
 

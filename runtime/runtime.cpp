@@ -45,6 +45,10 @@ void RaiseError(int number, const SourceLine& where) {
   if (backend.ReportError(error) == ErrorChoice::kEnd) EndRun(1);
 }
 
+void PageChanged() {
+  if (Backend* backend = TheRuntime().backend) backend->PageChanged();
+}
+
 void EndRun(int status) {
   TheRuntime().backend->EndProcess(status);
   std::abort();  // a backend's EndProcess never comes back

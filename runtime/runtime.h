@@ -32,6 +32,9 @@ void Install(Backend& backend);
 // caller goes on with its next statement.
 void RaiseError(int number, const SourceLine& where);
 
+// After a change of the page, outside the page lock: tells the backend.
+void PageChanged();
+
 // Ends the run through the backend.
 [[noreturn]] void EndRun(int status);
 

@@ -1,0 +1,53 @@
+#include "runtime/sdl/message_boxes.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace runtime::sdl {
+
+namespace {
+
+SDL_Window* parent = nullptr;
+
+// The program's file name, as the boxes name it.
+const char* ProgramName() {
+  return program_invocation_short_name;
+}
+
+}  // namespace
+
+void SetBoxParent(SDL_Window* window) {
+  parent = window;
+}
+
+ErrorChoice AskToContinue(const RuntimeError& error) {
+  char title[128];
+  std::snprintf(title, sizeof title, "Unhandled Error #%d - %s", error.number, ProgramName());
+  char text[256];
+  std::snprintf(text, sizeof text, "Line: %d (in main module)\n%s\nContinue?", error.line,
+                error.message.c_str());
+  constexpr int kYes = 1;
+  constexpr int kNo = 0;
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, "No"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR,   parent,  title,  text,
+                               SDL_arraysize(buttons), buttons, nullptr};
+  int pressed = kNo;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    std::fprintf(stderr, "%s: %s\n%s\n", title, text, SDL_GetError());
+    return ErrorChoice::kEnd;
+  }
+  return pressed == kYes ? ErrorChoice::kContinue : ErrorChoice::kEnd;
+}
+
+void ShowOutOfMemoryBox() {
+  char title[128];
+  std::snprintf(title, sizeof title, "Critical Error - %s", ProgramName());
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, "Out of memory", parent) != 0) {
+    std::fprintf(stderr, "%s: out of memory\n", ProgramName());
+  }
+}
+
+}  // namespace runtime::sdl

@@ -1,0 +1,25 @@
+// The real platform behind the runtime: the SDL2 window, its event loop and presenter,
+// the sound device and the message boxes. main() opens it, installs its backend, starts
+// the program thread and hands the main thread to RunEventLoop. No SDL type shows here.
+#pragma once
+
+#include "runtime/backend.h"
+
+namespace runtime::sdl {
+
+// Opens the 640x480 window titled "Untitled", then the sound device when there is one.
+// When no window can be made (no X display, say) it prints one line on standard error
+// and returns false.
+bool OpenPlatform();
+
+// The backend of the real window: the system clock, real sleeps, the sound device, the
+// error boxes and the end of the process.
+Backend& RealBackend();
+
+// The main thread's work for the rest of the run: window events into the key queue, a
+// frame of the page about every 32 ms when it changed, the boxes the program thread asks
+// for, and the end of the process (closing the window ends it with status 0). Never
+// returns.
+[[noreturn]] void RunEventLoop();
+
+}  // namespace runtime::sdl

@@ -1,0 +1,70 @@
+#include "runtime/sdl/window.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "runtime/runtime.h"
+
+namespace runtime::sdl {
+
+void ConvertPage(const Page::Pixels& pixels, void* target, int pitch_bytes) {
+  auto* row = static_cast<std::uint8_t*>(target);
+  for (int y = 0; y < kPageHeight; ++y, row += pitch_bytes) {
+    auto* out = reinterpret_cast<std::uint32_t*>(row);
+    const std::uint8_t* in = pixels.data() + static_cast<std::size_t>(y) * kPageWidth;
+    for (int x = 0; x < kPageWidth; ++x) out[x] = in[x] < 16 ? kPalette[in[x]] : kPalette[0];
+  }
+}
+
+bool Window::Open() {
+  window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             kPageWidth, kPageHeight, 0);
+  if (window_ == nullptr) return false;
+  // The software renderer draws into the window's shared-memory framebuffer: a tenth of
+  // the memory and CPU of software OpenGL on a machine without a GPU, and the page is
+  // shown 1:1, so there is nothing to accelerate.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) return false;
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kPageWidth, kPageHeight);
+  if (texture_ == nullptr) return false;
+  // Every pixel is opaque: a plain copy, not a blend, per frame.
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+bool Window::PageChanged() {
+  Runtime& rt = TheRuntime();
+  std::lock_guard guard(rt.pageLock);
+  return !shownAny_ || rt.page.changeCount() != shownChange_;
+}
+
+void Window::Present(bool again) {
+  bool changed = false;
+  {
+    Runtime& rt = TheRuntime();
+    std::lock_guard guard(rt.pageLock);
+    const std::uint64_t change = rt.page.changeCount();
+    if (!shownAny_ || change != shownChange_) {
+      frame_ = rt.page.pixels();
+      shownChange_ = change;
+      changed = true;
+    }
+  }
+  if (!changed && !again) return;
+  if (changed) {
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) {
+      shownAny_ = false;  // try again at the next frame
+      return;
+    }
+    ConvertPage(frame_, target, pitch);
+    SDL_UnlockTexture(texture_);
+  }
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  shownAny_ = true;
+}
+
+}  // namespace runtime::sdl

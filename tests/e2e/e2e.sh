@@ -1,0 +1,332 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real window: each case starts its own Xvfb on a free display,
+# runs the tutor or the probe program, sends keys with xdotool and reads the screen back.
+# Every wait polls with a time limit; nothing sleeps a fixed time and hopes.
+# Usage: e2e.sh CASE TUTOR PROBE CLOSE-WINDOW-TOOL RENDER-TEXT-TOOL
+set -euo pipefail
+
+case_name=$1 tutor=$2 probe=$3 close_window=$4 render_text=$5
+work=$(mktemp -d)
+pids=()
+program_pid=""
+window=""
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  for log in "$work"/out "$work"/err; do
+    [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+# Runs the command until it succeeds or the seconds run out.
+wait_until() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_until 30 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# Starts the program with its standard input from a pipe the test writes commands to. The
+# time of day is faked (unless fake_time is empty); the monotonic clock is left alone, as
+# sleeps rely on it.
+fake_time="@2026-12-14 03:15:00"
+start_program() {
+  rm -f "$work/in" "$work/out" "$work/err"
+  mkfifo "$work/in"
+  local preload=()
+  [[ -n $fake_time ]] && preload=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+    FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
+  env "${preload[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  pids+=("$program_pid")
+  exec 5>"$work/in"
+}
+
+command_probe() { echo "$1" >&5; }
+
+said() { grep -qx -- "$1" "$work/out" 2>/dev/null; }
+
+wait_said() { wait_until "${2:-30}" said "$1" || fail "the program never said '$1'"; }
+
+running() { kill -0 "$program_pid" 2>/dev/null; }
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+  local expected=$1 status=0
+  wait_until 30 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
+  wait "$program_pid" || status=$?
+  [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
+}
+
+# SDL may replace its first window right after making it: the id counts once it stayed.
+window_stable() {
+  local id
+  id=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | tail -n 1) || true
+  if [[ -n $id && $id == "$window" ]]; then
+    ((++window_seen >= 5))
+  else
+    window=$id
+    window_seen=0
+    return 1
+  fi
+}
+
+find_window() {
+  window="" window_seen=0
+  wait_until 30 window_stable || fail "no window of the program appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+# Reads the cells of a row's text from the window: capture X Y CELLS.
+capture() {
+  import -window "$window" -crop "$(($3 * 8))x16+$1+$2" +repage "$work/actual.ppm" 2>/dev/null
+}
+
+# True when the last capture is the text in the colour (RRGGBB on black), pixel for pixel.
+captured() {
+  "$render_text" "$1" "$2" >"$work/expected.ppm"
+  compare -metric AE "$work/expected.ppm" "$work/actual.ppm" null: 2>/dev/null
+}
+
+# True when the window shows the text at the pixel position in the colour, exactly.
+shows() {
+  capture "$1" "$2" "${#3}" && captured "$3" "$4"
+}
+
+# The window of a message box, by the start of its title.
+box_window() {
+  box=$(xwininfo -root -children | grep -F "\"$1" | awk '{print $1}' | head -n 1)
+  [[ -n $box ]]
+}
+
+press() { xdotool key --clearmodifiers --delay 30 "$@"; }
+
+case $case_name in
+  no_display)
+    status=0
+    env -u DISPLAY "$tutor" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 1 ]] || fail "status $status without a display"
+    [[ $(wc -l <"$work/err") == 1 ]] || fail "not one line on standard error"
+    grep -q "no X display" "$work/err" || fail "the line does not say what is missing"
+    status=0
+    DISPLAY=:64999 "$tutor" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 1 && $(wc -l <"$work/err") == 1 ]] || fail "status $status with a dead display"
+    ;;
+
+  window_title_size_and_time)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    [[ $(xdotool getwindowname "$window") == "Untitled" ]] || fail "title"
+    geometry=$(xwininfo -id "$window")
+    grep -q "Width: 640$" <<<"$geometry" || fail "width: $geometry"
+    grep -q "Height: 480$" <<<"$geometry" || fail "height: $geometry"
+    # Row 3, column 36: the time of day in colour 15, at whichever second the frame shows.
+    time_shown() {
+      capture 280 32 8 || return 1
+      for second in 0 1 2 3 4 5 6 7 8 9; do
+        captured "03:15:0$second" FFFFFF && return 0
+      done
+      return 1
+    }
+    wait_until 20 time_shown || fail "the time of day is not on row 3"
+    ;;
+
+  end_program_exits_0)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    press Escape
+    wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" FFFFFF ||
+      fail "row 30 does not ask for a key"
+    running || fail "ended before the key"
+    press a
+    expect_exit 0
+    ;;
+
+  close_window_exits_0)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    "$close_window" "$window"
+    expect_exit 0
+    ;;
+
+  close_window_during_end_program)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    press Escape
+    wait_until 20 shows 0 464 "Press any key to continue" FFFFFF || fail "no end line"
+    "$close_window" "$window"
+    expect_exit 0
+    ;;
+
+  keys_arrive_as_bytes)
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe keys
+    press a Z space 7 eacute ntilde Return BackSpace Tab Escape Up Down Left Right Home End \
+      Prior Next Insert Delete F1 F10 F11 F12 Shift_L ctrl+j period
+    wait_said "key 2e"
+    expected="key 61
+key 5a
+key 20
+key 37
+key 82
+key a4
+key 0d
+key 08
+key 09
+key 1b
+key 00 48
+key 00 50
+key 00 4b
+key 00 4d
+key 00 47
+key 00 4f
+key 00 49
+key 00 51
+key 00 52
+key 00 53
+key 00 3b
+key 00 44
+key 00 85
+key 00 86
+key 0a
+key 2e"
+    actual=$(grep '^key ' "$work/out")
+    [[ $actual == "$expected" ]] || fail "keys arrived as:
+$actual"
+    ;;
+
+  key_pressed_while_drawing_arrives)
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe draw
+    wait_said drawing
+    press k
+    said drawn && fail "the drawing ended before the key was sent; nothing was shown"
+    wait_said "no more keys"
+    [[ $(sed -n '/^drawn$/,/^no more keys$/p' "$work/out" | grep '^key ') == "key 6b" ]] ||
+      fail "the key pressed while drawing did not arrive once"
+    ;;
+
+  wait_keys_and_input_line)
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe wait
+    wait_said waiting
+    press F1
+    wait_said "waited 00"
+    command_probe line
+    wait_said entry
+    press a b BackSpace c Tab d Escape Return
+    wait_said "line 61 63 20 20 20 20 20 20 64 1b"
+    wait_until 10 shows 32 144 "> ac      d"$'\x1b' FFFFFF || fail "the entry's echo"
+    ;;
+
+  close_window_while_program_busy)
+    start_xvfb
+    for busy in draw:drawing wait:waiting line:entry; do
+      start_program "$probe"
+      wait_said ready
+      find_window
+      command_probe "${busy%%:*}"
+      wait_said "${busy#*:}"
+      "$close_window" "$window"
+      expect_exit 0
+    done
+    ;;
+
+  error_box_yes_continues_no_ends)
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    name=$(basename "$probe")
+    command_probe error
+    wait_until 30 box_window "Unhandled Error #5 - $name" || fail "no error box"
+    xdotool windowfocus --sync "$box"
+    press Return
+    wait_said continued
+    command_probe error
+    wait_until 30 box_window "Unhandled Error #5 - $name" || fail "no second error box"
+    xdotool windowfocus --sync "$box"
+    press Escape
+    expect_exit 1
+    ;;
+
+  out_of_memory_box)
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe memory
+    wait_until 30 box_window "Critical Error - $(basename "$probe")" || fail "no critical box"
+    said "allocated*" && fail "the allocation did not fail"
+    xdotool windowfocus --sync "$box"
+    press Return
+    expect_exit 1
+    ;;
+
+  tone_reaches_the_sound_device)
+    # SDL's disk driver stands in for a sound card: it writes what the device would play.
+    # Not under libfaketime, whose sleeps would let the driver write as fast as it can.
+    start_xvfb
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
+    fake_time=""
+    start_program "$probe"
+    wait_said ready
+    find_window
+    wait_until 30 test -s "$work/sound.raw" || fail "the sound device was not opened"
+    command_probe tone
+    wait_said toned
+    # Frames as "left right"; the tone is the run of sound between stretches of silence.
+    tone_facts() {
+      od -An -v -td2 -w4 "$work/sound.raw" | awk '
+        { n++ }
+        $1 != 0 || $2 != 0 { if (!first) first = n; last = n; if ($1 != $2) unequal++ }
+        first && prev < 0 && $1 >= 0 { rising++ }
+        { prev = $1 }
+        END { if (first && n - last > 4800) print last - first + 1, unequal + 0, rising + 0 }'
+    }
+    tone_played() { [[ -n $(tone_facts) ]]; }
+    wait_until 30 tone_played || fail "no whole tone was played"
+    read -r frames unequal rising <<<"$(tone_facts)"
+    # 3 ticks at 48 kHz: 7912 frames, the first and last of them silent by the fades.
+    ((frames >= 7905 && frames <= 7912)) || fail "the tone lasted $frames frames"
+    ((unequal == 0)) || fail "the channels differ in $unequal frames"
+    ((rising >= 81 && rising <= 83)) || fail "$rising periods, not 500 Hz for 3 ticks"
+    "$close_window" "$window"
+    expect_exit 0
+    ;;
+
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "PASS ($case_name)"

@@ -1,0 +1,115 @@
+// Window events in, the keys the program's queue receives out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "runtime/sdl/key_mapping.h"
+
+namespace {
+
+using runtime::sdl::KeysForEvent;
+
+SDL_Event Press(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN, Uint16 mod = 0,
+                Uint32 type = SDL_KEYDOWN) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = sym;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.mod = mod;
+  return event;
+}
+
+SDL_Event Text(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+  return event;
+}
+
+// The queued keys as the program would read them, one after the other.
+std::string Queued(const SDL_Event& event) {
+  std::string bytes;
+  for (const runtime::Key& key : KeysForEvent(event)) bytes += key.Text();
+  return bytes;
+}
+
+std::string Scan(std::uint8_t code) {
+  return std::string{'\0', static_cast<char>(code)};
+}
+
+struct MappingCase {
+  const char* name;
+  SDL_Event event;
+  std::string bytes;
+};
+
+// Test names already tell the cases apart.
+void PrintTo(const MappingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const MappingCase kCases[] = {
+    {"LowerCaseLetter", Text("a"), "a"},
+    {"UpperCaseLetter", Text("A"), "A"},
+    {"Blank", Text(" "), " "},
+    {"Digit", Text("7"), "7"},
+    {"EAcute", Text("\xC3\xA9"), "\x82"},
+    {"NTilde", Text("\xC3\xB1"), "\xA4"},
+    {"InvertedQuestion", Text("\xC2\xBF"), "\xA8"},
+    {"EuroSignLacksByte", Text("\xE2\x82\xAC"), ""},
+    {"EmojiLacksByte", Text("\xF0\x9F\x98\x80"), ""},
+    {"MalformedUtf8Dropped", Text("\xC3x"), "x"},
+    {"SeveralCharactersInOrder", Text("s\xC3\xAD!"), "s\xA1!"},
+    {"ControlCharacterTextDropped", Text("\r"), ""},
+    {"Escape", Press(SDLK_ESCAPE), "\x1b"},
+    {"Enter", Press(SDLK_RETURN), "\r"},
+    {"KeypadEnter", Press(SDLK_KP_ENTER), "\r"},
+    {"Backspace", Press(SDLK_BACKSPACE), "\b"},
+    {"Tab", Press(SDLK_TAB), "\t"},
+    {"Up", Press(SDLK_UP), Scan(72)},
+    {"Down", Press(SDLK_DOWN), Scan(80)},
+    {"Left", Press(SDLK_LEFT), Scan(75)},
+    {"Right", Press(SDLK_RIGHT), Scan(77)},
+    {"Home", Press(SDLK_HOME), Scan(71)},
+    {"End", Press(SDLK_END), Scan(79)},
+    {"PageUp", Press(SDLK_PAGEUP), Scan(73)},
+    {"PageDown", Press(SDLK_PAGEDOWN), Scan(81)},
+    {"Insert", Press(SDLK_INSERT), Scan(82)},
+    {"Delete", Press(SDLK_DELETE), Scan(83)},
+    {"F1", Press(SDLK_F1), Scan(59)},
+    {"F10", Press(SDLK_F10), Scan(68)},
+    {"F11", Press(SDLK_F11), Scan(133)},
+    {"F12", Press(SDLK_F12), Scan(134)},
+    {"KeypadUpWithoutNumLock", Press(SDLK_KP_8, SDL_SCANCODE_KP_8), Scan(72)},
+    {"KeypadDigitWithNumLockComesAsText", Press(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), ""},
+    {"ControlLetter", Press(SDLK_j, SDL_SCANCODE_J, KMOD_LCTRL), "\n"},
+    {"ControlAltLetterIsLeftToText", Press(SDLK_q, SDL_SCANCODE_Q, KMOD_RCTRL | KMOD_RALT), ""},
+    // A letter's press gives nothing: its character comes with the text input.
+    {"LetterPressAlone", Press(SDLK_a, SDL_SCANCODE_A), ""},
+    {"ShiftedLetterPressAlone", Press(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT), ""},
+    {"ShiftAlone", Press(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), ""},
+    {"ControlAlone", Press(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL), ""},
+    {"Release", Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, SDL_KEYUP), ""},
+    {"ReleaseOfArrow", Press(SDLK_UP, SDL_SCANCODE_UP, 0, SDL_KEYUP), ""},
+};
+
+class KeyMappingTest : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(KeyMappingTest, QueuesBytes) {
+  EXPECT_EQ(Queued(GetParam().event), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, KeyMappingTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyMappingTest, KeysWithoutCharacterAreTwoBytesEach) {
+  const std::vector<runtime::Key> keys = KeysForEvent(Press(SDLK_F5));
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].length, 2);
+  EXPECT_EQ(keys[0].bytes[1], 63);
+}
+
+}  // namespace
