@@ -25,64 +25,7 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds or the seconds run out.
-wait_until() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.05
-  done
-}
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  wait_until 30 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-}
-
-# The time of day is faked; the monotonic clock is left alone, as sleeps rely on it.
-start_tutor() {
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 \
-    FAKETIME="@2026-12-14 03:15:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$tutor" </dev/null >"$work/out" 2>"$work/err" &
-  program_pid=$!
-  pids+=("$program_pid")
-}
-
-running() { kill -0 "$program_pid" 2>/dev/null; }
-
-# Waits for the tutor to end and checks its exit status.
-expect_exit() {
-  local expected=$1 seconds=${2:-30} status=0
-  wait_until "$seconds" bash -c "! kill -0 $program_pid 2>/dev/null" ||
-    fail "the tutor did not end within $seconds s"
-  wait "$program_pid" || status=$?
-  [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
-}
-
-# SDL may replace its first window right after making it: the id counts once it stayed.
-window_stable() {
-  local id
-  id=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | tail -n 1) || true
-  if [[ -n $id && $id == "$window" ]]; then
-    ((++window_seen >= 5))
-  else
-    window=$id
-    window_seen=0
-    return 1
-  fi
-}
-
-find_window() {
-  window="" window_seen=0
-  wait_until 30 window_stable || fail "no window of the tutor appeared"
-  xdotool windowfocus --sync "$window"
-}
-
-press() { xdotool key --clearmodifiers --delay 20 "$@"; }
+source "$(dirname "$0")/e2e_support.sh"
 
 # Reads the window into screen.txt: whether the clock picture is intact, and every row.
 read_screen() {
@@ -135,7 +78,7 @@ keys+=(eacute aacute iacute oacute uacute ntilde Ntilde udiaeresis)
 case $case_name in
   random_keys_keep_clock)
     start_xvfb
-    start_tutor
+    start_program "$tutor"
     find_window
     wait_state live 30
     read_screen && picture_kept || fail "the clock picture is not as drawn at the start"
@@ -182,7 +125,7 @@ case $case_name in
   close_window_in_every_state)
     start_xvfb
     for target in live practice-question learning-entry verdict end-prompt; do
-      start_tutor
+      start_program "$tutor"
       find_window
       wait_state live 30
       case $target in
