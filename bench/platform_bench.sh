@@ -2,12 +2,14 @@
 # The real binary under Xvfb, several runs: the time from start to the first frame on
 # screen, the peak resident memory, and the CPU used by the whole process (every thread)
 # while it idles 10 s showing the live clock. Prints each run and the medians.
-# Usage: bench/platform_bench.sh [BUILD-DIR] [RUNS]   (after building; goals: 100 ms,
-# 20 MB, 0.5% of one core)
+# Usage: bench/platform_bench.sh [BUILD-DIR] [RUNS] [KEYS]   (after building; goals:
+# 100 ms, 20 MB, 0.5% of one core). KEYS are typed into the window before the idle
+# window: "t" idles with the time in words shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-5}
+keys=${3:-}
 tutor=$build/clock-tutor
 first_frame=$build/bench/first_frame
 [[ -x $tutor && -x $first_frame ]] || { echo "build $tutor and $first_frame first" >&2; exit 1; }
@@ -41,7 +43,12 @@ printf '%-5s %16s %16s %18s\n' run "first frame ms" "peak RSS MB" "idle CPU % co
 for run in $(seq "$runs"); do
   read -r pid frame_ms < <("$first_frame" "$tutor")
   pids+=("$pid")
-  sleep 2  # let start-up settle before the idle window
+  if [[ -n $keys ]]; then
+    window=$(xdotool search --onlyvisible --pid "$pid" | tail -n 1)
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 30 "$keys"
+  fi
+  sleep 2  # let start-up settle, and the keys take effect, before the idle window
   before=$(cpu_ns "$pid")
   sleep 10
   after=$(cpu_ns "$pid")

@@ -37,9 +37,13 @@ void PauseForClock() {
   // caller's wait within about that of the change, at next to no cost in CPU time.
   constexpr std::int64_t kWakeEarly = 1000;
   constexpr std::int64_t kStep = 200;
-  const std::int64_t remaining =
-      kMicrosecondsPerSecond - MicrosecondsOfDay() % kMicrosecondsPerSecond;
-  const std::int64_t pause = remaining > kWakeEarly + kStep ? remaining - kWakeEarly : kStep;
+  const std::int64_t intoSecond = MicrosecondsOfDay() % kMicrosecondsPerSecond;
+  const std::int64_t remaining = kMicrosecondsPerSecond - intoSecond;
+  // Just after a change the caller may have read the old seconds a moment before this
+  // reading; a long sleep now would see the change it waits for a whole second late.
+  const bool justChanged = intoSecond < kWakeEarly;
+  const std::int64_t pause =
+      remaining > kWakeEarly + kStep && !justChanged ? remaining - kWakeEarly : kStep;
   runtime::TheRuntime().backend->Sleep(microseconds(pause));
 }
 

@@ -150,7 +150,8 @@ float SecondsSinceMidnight();
 
 // For a routine polling TimeOfDayString for the change of its seconds: sleeps until about
 // a millisecond before the seconds next change, or a fraction of a millisecond when the
-// change is nearer, so that polling neither spins nor sees the change late.
+// change is nearer or has only just happened (the caller may not have seen it yet), so
+// that polling neither spins nor sees the change late.
 void PauseForClock();
 
 // Sets the generator's state from the seed; the values drawn next depend on it.

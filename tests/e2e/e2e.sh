@@ -2,10 +2,10 @@
 # End-to-end checks of the real window: each case starts its own Xvfb on a free display,
 # runs the tutor or the probe program, sends keys with xdotool and reads the screen back.
 # Every wait polls with a time limit; nothing sleeps a fixed time and hopes.
-# Usage: e2e.sh CASE TUTOR PROBE CLOSE-WINDOW-TOOL RENDER-TEXT-TOOL
+# Usage: e2e.sh CASE TUTOR PROBE CLOSE-WINDOW-TOOL RENDER-TEXT-TOOL [LESSON-FACTS-TOOL]
 set -euo pipefail
 
-case_name=$1 tutor=$2 probe=$3 close_window=$4 render_text=$5
+case_name=$1 tutor=$2 probe=$3 close_window=$4 render_text=$5 lesson_facts=${6:-}
 work=$(mktemp -d)
 pids=()
 program_pid=""
@@ -49,10 +49,39 @@ shows() {
   capture "$1" "$2" "${#3}" && captured "$3" "$4"
 }
 
+# True when the whole window is, pixel for pixel, the page that the headless tutor draws
+# after the keys at the time of day that the window shows (the tool is built beside
+# render_text).
+page_drawn() {
+  import -window "$window" "$work/window.png" 2>/dev/null || return 1
+  "$(dirname "$render_text")/tutor_page" "$work/window.png" "$1" >"$work/page.log" 2>&1
+}
+
 # The window of a message box, by the start of its title.
 box_window() {
   box=$(xwininfo -root -children | grep -F "\"$1" | awk '{print $1}' | head -n 1)
   [[ -n $box ]]
+}
+
+# The time the digital clock shows, read off its four cells: sets hour and minute.
+clock_time() {
+  local time
+  import -window "$window" -crop 211x101+410+20 +repage -depth 8 "$work/digits.ppm" 2>/dev/null || return 1
+  time=$("$lesson_facts" digits "$work/digits.ppm" 2>/dev/null) || return 1
+  read -r hour minute <<<"$time"
+}
+
+# Cells of the light shade, as the score bar prints them.
+shades() { printf '\xb0%.0s' $(seq "$1"); }
+
+# After Esc in a lesson: the next live clock pass puts the faked time of day back on the
+# clocks and on row 3, and blanks row 27.
+back_to_live_clock() {
+  live_again() {
+    clock_time && [[ $hour == 03 && ($minute == 15 || $minute == 16) ]] &&
+      ! shows 280 32 "        " FFFFFF && shows 0 416 "$(printf '%80s')" FFFFFF
+  }
+  wait_until 20 live_again || fail "the live clock did not come back"
 }
 
 case $case_name in
@@ -92,6 +121,42 @@ case $case_name in
     find_window
     press Escape
     wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" FFFFFF ||
+      fail "row 30 does not ask for a key"
+    running || fail "ended before the key"
+    press a
+    expect_exit 0
+    ;;
+
+  tutor_starts_with_clock_and_menu)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    wait_until 20 shows 16 32 "M" 00AA00 || fail "no green M on row 3"
+    shows 24 32 "enu" AAAAAA || fail "no grey enu after the M"
+    wait_until 20 page_drawn "" || fail "the window is not the start page: $(cat "$work/page.log")"
+    ;;
+
+  tutor_words_menus_and_end)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    # Row 27 (y 416): the sentence centred, light green on the quarter hour.
+    press t
+    wait_until 20 shows 208 416 "It's a quarter past three." 55FF55 || fail "no English words"
+    press c
+    wait_until 20 shows 0 416 "$(printf '%80s')" FFFFFF || fail "the words stay after C"
+    press m
+    wait_until 20 shows 24 32 "nglish / Spanish / both  " AAAAAA || fail "no English menu"
+    shows 72 112 "ESC " 00AA00 || fail "no ESC on the stop row"
+    press e
+    wait_until 20 shows 24 32 $'spa\xA4ol / ingl\x82s / los dos' AAAAAA || fail "no Spanish menu"
+    press t
+    wait_until 20 shows 224 416 "Son las tres y cuarto." 55FF55 || fail "no Spanish words"
+    wait_until 20 page_drawn "tcmet" ||
+      fail "the window is not the page after the keys: $(cat "$work/page.log")"
+    # The end line takes the colour the words left.
+    press s
+    wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" 55FF55 ||
       fail "row 30 does not ask for a key"
     running || fail "ended before the key"
     press a
@@ -260,6 +325,73 @@ $actual"
     ((rising >= 81 && rising <= 83)) || fail "$rising periods, not 500 Hz for 3 ticks"
     "$close_window" "$window"
     expect_exit 0
+    ;;
+
+  practice_question_and_answer)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    press p
+    # The first question comes in the white that the live clock left.
+    wait_until 20 shows 24 368 "What time is it?" FFFFFF || fail "no question on row 24"
+    wait_until 10 shows 24 416 "Think about the answer, then press a key to check it." FFFFFF ||
+      fail "no think line on row 27"
+    wait_until 10 clock_time || fail "the digital clock shows no time"
+    sentence=$("$lesson_facts" say English "$hour" "$minute")
+    press space
+    wait_until 10 shows 24 416 "$hour:$minute   " FFFFFF || fail "no figures $hour:$minute"
+    wait_until 10 shows 88 416 "$sentence" 55FF55 || fail "no words '$sentence'"
+    shows 392 400 "Press ESC to stop" 55FF55 || fail "no first hint line"
+    shows 392 416 "practising." 55FF55 || fail "no second hint line"
+    shows 24 368 "What time is it?" FFFFFF || fail "the question went too early"
+    press Escape
+    back_to_live_clock
+    shows 24 368 "$(printf '%16s')" FFFFFF || fail "the question stayed"
+    shows 392 400 "$(printf '%17s')" FFFFFF || fail "the hint stayed"
+    ;;
+
+  learning_right_and_wrong_turns)
+    start_xvfb
+    start_program "$tutor"
+    find_window
+    press l
+    wait_until 20 shows 472 176 "Write the minutes.  " AAAAAA || fail "no rules panel"
+    wait_until 10 shows 24 400 "It's " AAAAAA || fail "no opening on row 26"
+    wait_until 10 clock_time || fail "the digital clock shows no time"
+    sentence=$("$lesson_facts" say English "$hour" "$minute")
+    words=${sentence#"It's "}
+    xdotool type --delay 30 "$words"
+    press Return
+    wait_until 10 shows 24 416 "$sentence" 00AAAA || fail "no correct sentence '$sentence'"
+    wait_until 10 shows 24 432 "Exactly! Press ESC to exit, any other key to continue." 00AAAA ||
+      fail "'$words' was not judged right"
+    shows 472 416 "$(shades 1)" 55FF55 || fail "the right answer's cell"
+    shows 480 416 "$(shades 19)" 5555FF || fail "the frame after one answer"
+    shows 528 432 " 1 / 1 " FFFFFF || fail "the figures after one answer"
+
+    press space
+    # The new opening, with the first answer's echo gone after it.
+    second_entry() { shows 24 400 "It's " AAAAAA && shows 72 400 "$(printf '%21s')" FFFFFF; }
+    wait_until 10 second_entry || fail "no opening for the second turn"
+    shows 24 432 "$(printf '%59s')" FFFFFF || fail "the first verdict stayed"
+    wait_until 10 clock_time || fail "the digital clock shows no time"
+    sentence=$("$lesson_facts" say English "$hour" "$minute")
+    words=${sentence#"It's "}
+    # The right words in capitals are wrong: case counts.
+    xdotool type --delay 30 "${words^^}"
+    press Return
+    wait_until 10 shows 24 416 "$sentence" 00AAAA || fail "no correct sentence '$sentence'"
+    wait_until 10 shows 24 432 "Sorry, that's not right. Check the correct answer, please. " \
+      00AAAA || fail "'${words^^}' was not judged wrong"
+    shows 472 416 "$(shades 1)" 55FF55 || fail "the right answer's cell"
+    shows 480 416 "$(shades 1)" AA0000 || fail "the wrong answer's cell"
+    shows 488 416 "$(shades 18)" 5555FF || fail "the frame after two answers"
+    shows 528 432 " 1 / 2 " FFFFFF || fail "the figures after two answers"
+
+    press Escape
+    back_to_live_clock
+    shows 472 176 "$(printf '%20s')" FFFFFF || fail "the rules panel stayed"
+    shows 0 432 "$(printf '%80s')" FFFFFF || fail "the verdict or the figures stayed"
     ;;
 
   *)

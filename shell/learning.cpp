@@ -1,0 +1,223 @@
+// The learning mode: turn after turn a random time, the rules panel, the typed answer after
+// a printed opening, the correct sentence, the verdict (a tone when wrong) and the score,
+// until Esc after a verdict. The score lasts for one visit only.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "runtime/screen_runtime.h"
+#include "shell/shell.h"
+#include "words/words.h"
+
+namespace {
+
+constexpr char kEsc[] = "\x1B";
+constexpr char kShade = '\xB0';  // the light-shade cell of the score bar
+constexpr int kPanelColumn = 60;
+constexpr int kBarCells = 20;
+
+struct PanelLine {
+  int row;
+  const char* text;  // 20 cells, trailing blanks included
+};
+
+constexpr std::array<PanelLine, 12> kEnglishPanel{{
+    {12, "Write the minutes.  "},
+    {13, "- If it is zero,    "},
+    {14, "  write the hour.   "},
+    {15, "- It if is 15,      "},
+    {16,
+     "  write \xAE"
+     "a quarter\xAF."},
+    {17, "- If it is 30,      "},
+    {18,
+     "  write \xAE"
+     "half\xAF.     "},
+    {20, "Add PAST or TO.     "},
+    {22, "Write the number    "},
+    {23, "of the hour.        "},
+    {24, "If minutes is zero, "},
+    {25, "write \xAEo'clock\xAF.    "},
+}};
+
+constexpr std::array<PanelLine, 13> kSpanishPanel{{
+    {12, "Escribe el n\xA3mero de"},
+    {13, "las horas.          "},
+    {15, "Escribe Y o MENOS   "},
+    {16, "(excepto si es una  "},
+    {17, "hora en punto).     "},
+    {19, "Escribe el n\xA3mero de"},
+    {20, "de los minutos.     "},
+    {21, "- Si es 0,          "},
+    {22, "  escribe EN PUNTO. "},
+    {23, "- Si es 15 o 45,    "},
+    {24, "  escribe CUARTO.   "},
+    {25, "- Si es 30,         "},
+    {26, "  escribe MEDIA.    "},
+}};
+
+// English in light grey; Spanish in whatever colour is in force.
+void ShowInstructions() {
+  const bool english = language == "English";
+  if (english) SetColor(7);
+  const std::span<const PanelLine> panel = english ? std::span<const PanelLine>(kEnglishPanel)
+                                                   : std::span<const PanelLine>(kSpanishPanel);
+  for (const PanelLine& line : panel) {
+    SetTextCursor(line.row, kPanelColumn);
+    PrintText(line.text, NewLine::kYes);
+  }
+}
+
+// The Spanish sentence opens "Es la una" when its hour word is "una": one o'clock up to
+// half past, and the minutes before one, which are said from twelve. Worked out from the
+// texts, since ReadTime would move hourText on and set the colour.
+bool SaysOneOClock() {
+  return (hourText == "01" && minuteText >= "00" && minuteText <= "30") ||
+         (hourText == "12" && minuteText >= "31" && minuteText <= "59");
+}
+
+void AskAnswer(std::string& answerPrefix, std::string& answerText) {
+  // Also blanks the question just printed on row 24: none shows during the entry.
+  for (const int row : {24, 25, 26}) {
+    SetTextCursor(row, 1);
+    PrintText(std::string(30, ' '), NewLine::kYes);
+  }
+
+  if (language == "English") {
+    answerPrefix = "It's ";
+  } else {
+    answerPrefix = SaysOneOClock() ? "Es la " : "Son las ";
+  }
+  constexpr int kEntryColumn = 4;
+  SetTextCursor(26, kEntryColumn);
+  PrintText(answerPrefix);
+
+  // The echo stays on row 26 and short of the panel, block cursor included: a longer line
+  // would wrap onto the rows below and, past row 29, scroll the clock picture up.
+  const auto firstEcho = kEntryColumn + static_cast<int>(answerPrefix.size());
+  const auto maxLength = static_cast<std::size_t>(kPanelColumn - 1 - firstEcho);
+  answerText = answerPrefix + InputLine(maxLength);
+}
+
+// A count's digits with a blank on either side.
+std::string WithBlanks(std::int16_t count) {
+  std::string text(1, ' ');
+  text += std::to_string(count);
+  text += ' ';
+  return text;
+}
+
+// From the 22nd answer on, the 20 cells show the share of right answers, so the bar never
+// runs past column 80; up to 21 each answer has its own cell.
+void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
+  SetColor(9);
+  SetTextCursor(27, kPanelColumn);
+  PrintText(std::string(kBarCells, kShade));
+
+  const bool proportional = answerCount > kBarCells + 1;
+  int rightCells = rightCount;
+  int wrongCells = answerCount - rightCount;
+  if (proportional) {
+    rightCells = ToInteger16(static_cast<double>(kBarCells) * rightCount / answerCount);
+    wrongCells = kBarCells - rightCells;
+  }
+  SetTextCursor(27, kPanelColumn);
+  SetColor(10);
+  PrintText(std::string(static_cast<std::size_t>(rightCells), kShade));
+  SetColor(4);
+  PrintText(std::string(static_cast<std::size_t>(wrongCells), kShade));
+  if (proportional) {
+    // The 21st answer's cell, right of the frame.
+    SetTextCursor(27, kPanelColumn + kBarCells);
+    PrintText(" ");
+  }
+
+  SetColor(15);
+  SetTextCursor(28, 67);
+  PrintText(WithBlanks(rightCount));
+  PrintText("/");
+  PrintText(WithBlanks(answerCount));
+}
+
+// The counts only grow; they stop at the largest 16-bit value rather than turn negative.
+void CountOne(std::int16_t& count) {
+  if (count < std::numeric_limits<std::int16_t>::max()) ++count;
+}
+
+void CheckAnswer(const std::string& answerText, std::string& correctText, std::int16_t& rightCount,
+                 std::int16_t& answerCount) {
+  correctText = ReadTime(hourText, minuteText);
+  SetTextCursor(27, 4);
+  SetColor(3);
+  PrintText(correctText, NewLine::kYes);
+
+  // Blanks and punctuation do not count; letter case does.
+  const bool right = Gist(correctText) == Gist(answerText);
+  SetTextCursor(28, 4);
+  if (right) {
+    if (language == "English") {
+      PrintText("Exactly! Press ESC to exit, any other key to continue.");
+    } else {
+      PrintText(
+          "\xAD"
+          "Exacto! Pulsa ESC para salir, otra tecla para seguir.");
+    }
+    CountOne(rightCount);
+  } else {
+    if (language == "English") {
+      PrintText("Sorry, that's not right. Check the correct answer, please. ");
+    } else {
+      PrintText("Lo siento, no es correcto. Comprueba la respuesta correcta.");
+    }
+    PlayTone(500, 3);
+  }
+  CountOne(answerCount);
+  ShowScore(rightCount, answerCount);
+}
+
+// On leaving: the panel of either language, the answer line, the correct sentence with the
+// bar's first cell, and the verdict with the figures. The live clock pass that follows
+// blanks the rest of row 27.
+void ClearLearningScreen() {
+  for (std::int16_t row = 12; row <= 26; ++row) {
+    SetTextCursor(row, kPanelColumn);
+    PrintText(std::string(20, ' '), NewLine::kYes);
+  }
+  SetTextCursor(26, 1);
+  PrintText(std::string(30, ' '), NewLine::kYes);
+  SetTextCursor(27, 1);
+  PrintText(std::string(60, ' '), NewLine::kYes);
+  Borrar(28);
+}
+
+}  // namespace
+
+void Learning() {
+  std::int16_t rightCount = 0;
+  std::int16_t answerCount = 0;
+  std::string answerPrefix;
+  std::string answerText;
+  std::string correctText;
+  std::string key;
+
+  for (;;) {
+    ShowRandomTime();
+    ShowInstructions();
+    AskAnswer(answerPrefix, answerText);
+    CheckAnswer(answerText, correctText, rightCount, answerCount);
+
+    key = WaitKeys(1);
+    if (key == kEsc) {
+      ClearLearningScreen();
+      return;
+    }
+    // The correct sentence and the verdict go; the bar from column 60 and the figures
+    // from column 67 stay.
+    SetTextCursor(27, 1);
+    PrintText(std::string(55, ' '));
+    SetTextCursor(28, 1);
+    PrintText(std::string(62, ' '));
+  }
+}
