@@ -25,74 +25,13 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds or the seconds run out.
-wait_until() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.05
-  done
-}
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  wait_until 30 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-}
-
-# Starts the program with its standard input from a pipe the test writes commands to. The
-# time of day is faked (unless fake_time is empty); the monotonic clock is left alone, as
-# sleeps rely on it.
-fake_time="@2026-12-14 03:15:00"
-start_program() {
-  rm -f "$work/in" "$work/out" "$work/err"
-  mkfifo "$work/in"
-  local preload=()
-  [[ -n $fake_time ]] && preload=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
-    FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
-  env "${preload[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
-  program_pid=$!
-  pids+=("$program_pid")
-  exec 5>"$work/in"
-}
+source "$(dirname "$0")/e2e_support.sh"
 
 command_probe() { echo "$1" >&5; }
 
 said() { grep -qx -- "$1" "$work/out" 2>/dev/null; }
 
 wait_said() { wait_until "${2:-30}" said "$1" || fail "the program never said '$1'"; }
-
-running() { kill -0 "$program_pid" 2>/dev/null; }
-
-# Waits for the program to end and checks its exit status.
-expect_exit() {
-  local expected=$1 status=0
-  wait_until 30 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
-  wait "$program_pid" || status=$?
-  [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
-}
-
-# SDL may replace its first window right after making it: the id counts once it stayed.
-window_stable() {
-  local id
-  id=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | tail -n 1) || true
-  if [[ -n $id && $id == "$window" ]]; then
-    ((++window_seen >= 5))
-  else
-    window=$id
-    window_seen=0
-    return 1
-  fi
-}
-
-find_window() {
-  window="" window_seen=0
-  wait_until 30 window_stable || fail "no window of the program appeared"
-  xdotool windowfocus --sync "$window"
-}
 
 # Reads the cells of a row's text from the window: capture X Y CELLS.
 capture() {
@@ -123,8 +62,6 @@ box_window() {
   box=$(xwininfo -root -children | grep -F "\"$1" | awk '{print $1}' | head -n 1)
   [[ -n $box ]]
 }
-
-press() { xdotool key --clearmodifiers --delay 30 "$@"; }
 
 # The time the digital clock shows, read off its four cells: sets hour and minute.
 clock_time() {

@@ -1,0 +1,71 @@
+# What the end-to-end scripts share: Xvfb on a free display, the program under a faked time
+# of day, its window, keys, and waits that poll with a time limit.
+#
+# The sourcing script defines work (a scratch folder), pids (processes to stop at the
+# end), program_pid, window and fail (which reports and exits).
+
+# Runs the command until it succeeds or the seconds run out.
+wait_until() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_until 30 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# Starts the program with its standard input from a pipe the test writes commands to. The
+# time of day is faked (unless fake_time is empty); the monotonic clock is left alone, as
+# sleeps rely on it.
+fake_time="@2026-12-14 03:15:00"
+start_program() {
+  rm -f "$work/in" "$work/out" "$work/err"
+  mkfifo "$work/in"
+  local preload=()
+  [[ -n $fake_time ]] && preload=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+    FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
+  env "${preload[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  pids+=("$program_pid")
+  exec 5>"$work/in"
+}
+
+running() { kill -0 "$program_pid" 2>/dev/null; }
+
+# Waits for the program to end and checks its exit status: expect_exit STATUS [SECONDS].
+expect_exit() {
+  local expected=$1 seconds=${2:-30} status=0
+  wait_until "$seconds" bash -c "! kill -0 $program_pid 2>/dev/null" ||
+    fail "the program did not end within $seconds s"
+  wait "$program_pid" || status=$?
+  [[ $status == "$expected" ]] || fail "exit status $status, expected $expected"
+}
+
+# SDL may replace its first window right after making it: the id counts once it stayed.
+window_stable() {
+  local id
+  id=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | tail -n 1) || true
+  if [[ -n $id && $id == "$window" ]]; then
+    ((++window_seen >= 5))
+  else
+    window=$id
+    window_seen=0
+    return 1
+  fi
+}
+
+find_window() {
+  window="" window_seen=0
+  wait_until 30 window_stable || fail "no window of the program appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+press() { xdotool key --clearmodifiers --delay 30 "$@"; }
