@@ -327,6 +327,23 @@ $actual"
     expect_exit 0
     ;;
 
+  tone_without_sound_device)
+    # A driver that does not exist: no device can be opened, as on a machine without sound.
+    start_xvfb
+    export SDL_AUDIODRIVER=no-such-driver
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe tone
+    command_probe tone
+    two_tones() { [[ $(grep -cx toned "$work/out") == 2 ]]; }
+    wait_until 30 two_tones || fail "the program did not go on after the tones"
+    running || fail "the program ended after a tone without a sound device"
+    [[ -s $work/err ]] && fail "said something on standard error: $(head -n 3 "$work/err")"
+    "$close_window" "$window"
+    expect_exit 0
+    ;;
+
   practice_question_and_answer)
     start_xvfb
     start_program "$tutor"
