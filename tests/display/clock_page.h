@@ -8,6 +8,7 @@
 
 #include "display/display.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/page_reach.h"
 
 namespace clock_test {
 
@@ -16,28 +17,14 @@ using runtime::kPageHeight;
 using runtime::kPageWidth;
 
 inline std::size_t Index(int x, int y) {
-  return static_cast<std::size_t>(y) * kPageWidth + static_cast<std::size_t>(x);
+  return PixelIndex(x, y);
 }
 
 // The pixels reachable from the seed through four-neighbour steps that never land on the
 // border colour (empty when the seed has it).
 inline std::vector<bool> Reach(const Pixels& pixels, Point seed, std::uint8_t border) {
   std::vector<bool> reached(pixels.size(), false);
-  if (pixels[Index(seed.x, seed.y)] == border) return reached;
-  std::vector<Point> todo{seed};
-  reached[Index(seed.x, seed.y)] = true;
-  while (!todo.empty()) {
-    const Point p = todo.back();
-    todo.pop_back();
-    const Point next[] = {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}};
-    for (const Point n : next) {
-      if (n.x < 0 || n.x >= kPageWidth || n.y < 0 || n.y >= kPageHeight) continue;
-      const std::size_t i = Index(n.x, n.y);
-      if (reached[i] || pixels[i] == border) continue;
-      reached[i] = true;
-      todo.push_back(n);
-    }
-  }
+  MarkReach(pixels, seed, border, reached);
   return reached;
 }
 

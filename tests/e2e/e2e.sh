@@ -6,16 +6,6 @@
 set -euo pipefail
 
 case_name=$1 tutor=$2 probe=$3 close_window=$4 render_text=$5 lesson_facts=${6:-}
-work=$(mktemp -d)
-pids=()
-program_pid=""
-window=""
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL ($case_name): $*" >&2

@@ -1,8 +1,18 @@
 # What the end-to-end scripts share: Xvfb on a free display, the program under a faked time
 # of day, its window, keys, and waits that poll with a time limit.
 #
-# The sourcing script defines work (a scratch folder), pids (processes to stop at the
-# end), program_pid, window and fail (which reports and exits).
+# The sourcing script defines fail (which reports and exits).
+
+work=$(mktemp -d)  # scratch, removed at the end with every process in pids
+pids=()
+program_pid=""
+window=""
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Runs the command until it succeeds or the seconds run out.
 wait_until() {

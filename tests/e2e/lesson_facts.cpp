@@ -4,8 +4,8 @@
 // The digits are found by drawing every time of day on a headless page and comparing its
 // digit cells, pixel for pixel, with the captured ones (x 410 to 620, y 20 to 120).
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "runtime/page_colours.h"
 #include "runtime/runtime.h"
 #include "shell/shell.h"
+#include "tests/support/ppm_reader.h"
 #include "words/words.h"
 
 namespace {
@@ -23,23 +24,7 @@ constexpr int kTop = 20;
 constexpr int kWidth = 211;
 constexpr int kHeight = 101;
 
-// A binary PPM of the digit cells, as `import` writes it; empty when it is not one.
-std::vector<unsigned char> ReadDigitPicture(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string magic;
-  int width = 0;
-  int height = 0;
-  int maxValue = 0;
-  file >> magic >> width >> height >> maxValue;
-  file.get();  // the one blank after the header
-  if (magic != "P6" || width != kWidth || height != kHeight || maxValue != 255) return {};
-  std::vector<unsigned char> rgb(static_cast<std::size_t>(kWidth * kHeight * 3));
-  file.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-  if (!file) return {};
-  return rgb;
-}
-
-bool DigitsMatch(const std::vector<unsigned char>& rgb) {
+bool DigitsMatch(const std::vector<std::uint8_t>& rgb) {
   const runtime::Page& page = runtime::TheRuntime().page;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -60,8 +45,9 @@ std::string TwoDigits(int value) {
 }
 
 int ReadDigits(const std::string& path) {
-  const std::vector<unsigned char> rgb = ReadDigitPicture(path);
-  if (rgb.empty()) {
+  // The digit cells, as `import` cuts them out of the window.
+  const std::optional<std::vector<std::uint8_t>> rgb = ReadBinaryPpm(path, kWidth, kHeight);
+  if (!rgb) {
     std::cerr << "not a " << kWidth << "x" << kHeight << " binary PPM: " << path << "\n";
     return 2;
   }
@@ -71,7 +57,7 @@ int ReadDigits(const std::string& path) {
       std::string hourText = TwoDigits(hour);
       std::string minuteText = TwoDigits(minute);
       ShowTimeDigital(hourText, minuteText);
-      if (DigitsMatch(rgb)) {
+      if (DigitsMatch(*rgb)) {
         std::cout << hourText << " " << minuteText << "\n";
         return 0;
       }

@@ -7,16 +7,6 @@ set -euo pipefail
 export LC_ALL=C
 
 case_name=$1 tutor=$2 close_window=$3 screen_check=$4
-work=$(mktemp -d)
-pids=()
-program_pid=""
-window=""
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL ($case_name): $*" >&2

@@ -5,8 +5,6 @@
 // Prints "picture kept" or "picture changed at X,Y", then "row N: TEXT" for rows 1 to 30,
 // each cell read as its code page 437 byte ('?' for a cell that is no glyph).
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,34 +16,23 @@
 #include "runtime/runtime.h"
 #include "tests/support/clock_picture_guard.h"
 #include "tests/support/page_reader.h"
+#include "tests/support/ppm_reader.h"
 
 namespace {
 
 constexpr std::uint8_t kNoPaletteColour = 0xFF;
 
-// The palette indices of a P6 picture of the page's size, or nothing.
+// The palette indices of a binary PPM of the page's size, or nothing.
 std::optional<std::vector<std::uint8_t>> ReadScreenshot(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string magic;
-  int width = 0;
-  int height = 0;
-  int maximum = 0;
-  file >> magic >> width >> height >> maximum;
-  file.get();  // the one blank after the header
-  if (!file || magic != "P6" || width != runtime::kPageWidth || height != runtime::kPageHeight ||
-      maximum != 255) {
-    return std::nullopt;
-  }
-  const std::vector<char> rgb((std::istreambuf_iterator<char>(file)),
-                              std::istreambuf_iterator<char>());
-  if (rgb.size() < static_cast<std::size_t>(width) * height * 3) return std::nullopt;
+  const int width = runtime::kPageWidth;
+  const int height = runtime::kPageHeight;
+  const std::optional<std::vector<std::uint8_t>> rgb = ReadBinaryPpm(path, width, height);
+  if (!rgb) return std::nullopt;
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * height, kNoPaletteColour);
   for (std::size_t i = 0; i < indices.size(); ++i) {
     for (int colour = 0; colour < runtime::kColourCount; ++colour) {
       const runtime::Rgb& p = runtime::kPalette[colour];
-      if (static_cast<std::uint8_t>(rgb[3 * i]) == p.red &&
-          static_cast<std::uint8_t>(rgb[3 * i + 1]) == p.green &&
-          static_cast<std::uint8_t>(rgb[3 * i + 2]) == p.blue) {
+      if ((*rgb)[3 * i] == p.red && (*rgb)[3 * i + 1] == p.green && (*rgb)[3 * i + 2] == p.blue) {
         indices[i] = static_cast<std::uint8_t>(colour);
         break;
       }

@@ -2,7 +2,6 @@
 // lines, a presenter copying the page under its lock as the window does for each frame,
 // and an event loop pushing keys. Built with ThreadSanitizer, a drawing operation that
 // touched the page outside the lock, or a key handed over without its release, fails here.
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -12,6 +11,7 @@
 
 #include "runtime/runtime.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/runtime_threads.h"
 
 namespace {
 
@@ -22,32 +22,13 @@ TEST_F(PageSharingThreadTest, PresenterAndKeysRunBesideTheProgram) {
   const std::string typed = "twelve\b\b\to'clock\r";
   const std::string line = "twel    o'clock";
 
-  std::atomic<bool> done{false};
-  std::atomic<int> frames{0};
-  std::thread presenter([&] {
-    std::vector<std::uint8_t> frame(runtime::kPageWidth * runtime::kPageHeight);
-    std::uint64_t shown = ~std::uint64_t{0};
-    while (!done.load()) {
-      {
-        runtime::Runtime& rt = runtime::TheRuntime();
-        std::lock_guard guard(rt.pageLock);
-        if (rt.page.changeCount() != shown) {
-          shown = rt.page.changeCount();
-          frame.assign(rt.page.pixels().begin(), rt.page.pixels().end());
-          ++frames;
-        }
-      }
-      std::this_thread::yield();
-    }
-  });
+  CopyingPresenter presenter;
   std::thread eventLoop([&] {
     for (int round = 0; round < kRounds; ++round) {
       for (const char c : typed) {
-        const runtime::Key key = runtime::Key::Character(static_cast<std::uint8_t>(c));
-        while (!runtime::TheRuntime().keys.Push(key)) std::this_thread::yield();
+        PushKeyWaiting(runtime::Key::Character(static_cast<std::uint8_t>(c)));
       }
-      const runtime::Key arrow = runtime::Key::Scan(0x48);
-      while (!runtime::TheRuntime().keys.Push(arrow)) std::this_thread::yield();
+      PushKeyWaiting(runtime::Key::Scan(0x48));
     }
   });
 
@@ -66,11 +47,10 @@ TEST_F(PageSharingThreadTest, PresenterAndKeysRunBesideTheProgram) {
     EXPECT_EQ(WaitKeys(), std::string(1, '\0'));  // the arrow after each line
   }
   eventLoop.join();
-  done = true;
-  presenter.join();
+  presenter.Stop();
 
   EXPECT_EQ(lines, std::vector<std::string>(kRounds, line));
-  EXPECT_GT(frames.load(), 0);
+  EXPECT_GT(presenter.frames(), 0);
   EXPECT_TRUE(backend.errors().empty());
 }
 

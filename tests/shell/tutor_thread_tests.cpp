@@ -14,6 +14,7 @@
 #include "runtime/runtime.h"
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/runtime_threads.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ class TutorThreadTest : public HeadlessTest {
   // The event loop's side: a key into the queue, waiting while the queue is full.
   static void Type(const std::string& keys) {
     for (const char c : keys) {
-      const runtime::Key key = runtime::Key::Character(static_cast<std::uint8_t>(c));
-      while (!runtime::TheRuntime().keys.Push(key)) std::this_thread::yield();
+      PushKeyWaiting(runtime::Key::Character(static_cast<std::uint8_t>(c)));
     }
   }
 
@@ -49,24 +49,7 @@ TEST_F(TutorThreadTest, ProgramPresenterAndEventLoopThreads) {
   // Waits of the program give the other threads a turn, as real sleeps would.
   backend.onSleep = [](runtime::HeadlessBackend&) { std::this_thread::yield(); };
 
-  std::atomic<bool> done{false};
-  std::atomic<int> frames{0};
-  std::thread presenter([&] {
-    std::vector<std::uint8_t> frame(runtime::kPageWidth * runtime::kPageHeight);
-    std::uint64_t shown = ~std::uint64_t{0};
-    while (!done.load()) {
-      {
-        runtime::Runtime& rt = runtime::TheRuntime();
-        std::lock_guard guard(rt.pageLock);
-        if (rt.page.changeCount() != shown) {
-          shown = rt.page.changeCount();
-          frame.assign(rt.page.pixels().begin(), rt.page.pixels().end());
-          ++frames;
-        }
-      }
-      std::this_thread::yield();
-    }
-  });
+  CopyingPresenter presenter;
   std::optional<runtime::EndSignal> end;
   std::atomic<bool> ended{false};
   std::thread program([&] {
@@ -93,8 +76,7 @@ TEST_F(TutorThreadTest, ProgramPresenterAndEventLoopThreads) {
     std::this_thread::yield();
   }
   program.join();
-  done = true;
-  presenter.join();
+  presenter.Stop();
 
   ASSERT_TRUE(end);
   EXPECT_EQ(end->reason, runtime::EndSignal::Reason::kEndProcess);
@@ -102,7 +84,7 @@ TEST_F(TutorThreadTest, ProgramPresenterAndEventLoopThreads) {
   EXPECT_EQ(language, "English");
   EXPECT_GE(backend.tones().size(), 2U);  // "x" and the empty answer are wrong
   EXPECT_TRUE(backend.errors().empty());
-  EXPECT_GT(frames.load(), 0);
+  EXPECT_GT(presenter.frames(), 0);
 }
 
 }  // namespace
