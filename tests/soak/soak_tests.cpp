@@ -23,6 +23,11 @@
 #include "tests/support/page_reader.h"
 #include "words/words.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer's allocator (GCC ships the library but not this header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -68,9 +73,14 @@ std::string Clock24(microseconds since_start) {
 }
 
 // The heap in use, less the backend's log of tones, which grows by design with every
-// wrong answer.
+// wrong answer. AddressSanitizer replaces the allocator, and keeps its own count.
 std::size_t HeapInUse(const runtime::HeadlessBackend& backend) {
-  return mallinfo2().uordblks - backend.tones().capacity() * sizeof(runtime::ToneRecord);
+#ifdef __SANITIZE_ADDRESS__
+  const std::size_t inUse = __sanitizer_get_current_allocated_bytes();
+#else
+  const std::size_t inUse = mallinfo2().uordblks;
+#endif
+  return inUse - backend.tones().capacity() * sizeof(runtime::ToneRecord);
 }
 
 std::size_t ResidentBytes() {
