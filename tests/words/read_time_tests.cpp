@@ -16,6 +16,14 @@ struct Case {
   std::string hourAfter;  // the caller's hour text after the call
 };
 
+// "07" for 7: the form the clocks' texts take.
+std::string TwoDigits(int n) {
+  std::string text(2, '0');
+  text[0] = static_cast<char>('0' + n / 10);
+  text[1] = static_cast<char>('0' + n % 10);
+  return text;
+}
+
 class ReadTimeTest : public HeadlessTest {
  protected:
   std::string Say(const std::string& lang, std::string& hour, const std::string& minute) {
@@ -50,6 +58,11 @@ TEST_F(ReadTimeTest, SaysTheTimeInBothLanguagesWithItsColour) {
       {"03", "60", "It's  to four.", "Son las cuatro menos .", 10, "4"},
       {"03", "5", "It's  to four.", "Son las cuatro menos .", 10, "4"},
       {"03", "", "It's  to four.", "Son las cuatro menos .", 10, "4"},
+      // Compared as text, bytes unsigned: "3" sorts before "30" as its beginning, and the
+      // byte 0x82 sorts above "1", so both count as minutes past the hour.
+      {"03", "3", "It's  past three.", "Son las tres y .", 15, "03"},
+      {"03", "0\x82", "It's  past three.", "Son las tres y .", 10, "03"},
+      {"03", "300", "It's  to four.", "Son las cuatro menos .", 10, "4"},
       {"25", "10", "It's ten past .", "Son las  y diez.", 10, "25"},
       {"1", "05", "It's five past one.", "Es la una y cinco.", 10, "1"},
       {" 1", "05", "It's five past .", "Son las  y cinco.", 10, " 1"},
@@ -88,26 +101,29 @@ TEST_F(ReadTimeTest, LeavesTheMinuteTextAlone) {
 // learning mode prints its opening before the typed answer, so the openings must agree
 // with the sentences for every one of them, or a right answer would be judged wrong.
 TEST_F(ReadTimeTest, OpeningsLengthsAndColoursHoldForEveryTimeTheTutorPasses) {
-  auto twoDigits = [](int n) {
-    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
-  };
   int clockTimes = 0;
   for (int h = 0; h < 24; ++h) {
     for (int m = 0; m < 60; ++m, ++clockTimes) {
-      const std::string minute = twoDigits(m);
-      std::string hour = twoDigits(h);
+      const std::string minute = TwoDigits(m);
+      std::string hour = TwoDigits(h);
       const std::string english = Say("English", hour, minute);
       EXPECT_EQ(english.rfind("It's ", 0), 0u) << english;
       EXPECT_GE(english.size(), 16u) << english;
       EXPECT_LE(english.size(), 42u) << english;
 
-      hour = twoDigits(h);
+      hour = TwoDigits(h);
       const std::string spanish = Say("Spanish", hour, minute);
       const bool una = ((h == 1 || h == 13) && m <= 30) || ((h == 0 || h == 12) && m >= 31);
       EXPECT_EQ(spanish.rfind("Es la una", 0) == 0, una) << spanish;
       EXPECT_EQ(spanish.rfind("Son las ", 0) == 0, !una) << spanish;
       EXPECT_GE(spanish.size(), 16u) << spanish;
       EXPECT_LE(spanish.size(), 42u) << spanish;
+      // Every hour and minute the tutor passes has its words: no empty word leaves a
+      // doubled blank or a blank before the full stop.
+      for (const std::string& sentence : {english, spanish}) {
+        EXPECT_EQ(sentence.find("  "), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.find(" ."), std::string::npos) << sentence;
+      }
     }
   }
   EXPECT_EQ(clockTimes, 24 * 60);
@@ -115,14 +131,33 @@ TEST_F(ReadTimeTest, OpeningsLengthsAndColoursHoldForEveryTimeTheTutorPasses) {
   for (int h = 1; h <= 12; ++h) {
     for (int m = 0; m < 60; m += 5) {
       for (const char* lang : {"English", "Spanish"}) {
-        std::string hour = twoDigits(h);
-        const std::string sentence = Say(lang, hour, twoDigits(m));
+        std::string hour = TwoDigits(h);
+        const std::string sentence = Say(lang, hour, TwoDigits(m));
         EXPECT_EQ(page().textColour(), 10) << sentence;
         if (std::string(lang) == "Spanish") {
           const bool una = (h == 1 && m <= 30) || (h == 12 && m >= 35);
           EXPECT_EQ(sentence.rfind("Es la una", 0) == 0, una) << sentence;
         }
       }
+    }
+  }
+}
+
+// A minute m past one hour and 60 - m to the next are said with the same words.
+TEST_F(ReadTimeTest, AMinuteAndItsComplementShareTheirWords) {
+  for (int m = 1; m < 30; ++m) {
+    const std::string past = TwoDigits(m);
+    const std::string to = TwoDigits(60 - m);
+    for (const char* lang : {"English", "Spanish"}) {
+      const bool english = std::string(lang) == "English";
+      std::string hour = "03";
+      std::string sentence = Say(lang, hour, past);
+      const std::string link = english ? " past " : " y ";
+      const std::size_t at = sentence.find(link);
+      ASSERT_NE(at, std::string::npos) << sentence;
+      sentence.replace(at, link.size(), english ? " to " : " menos ");
+      hour = "02";
+      EXPECT_EQ(Say(lang, hour, to), sentence) << past << " and " << to;
     }
   }
 }
