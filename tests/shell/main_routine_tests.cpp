@@ -80,7 +80,8 @@ class MainRoutineTest : public ShellTest {
 };
 
 TEST_F(MainRoutineTest, StartsWithTheClockPictureTheWordMenuAndNoWords) {
-  // Whatever was on the page before, the tutor starts on a new one.
+  // Whatever was on the page before, the tutor starts on a new one, in English.
+  language = "Spanish";
   SetTextCursor(20, 10);
   SetColor(4);
   PrintText("left over");
@@ -114,6 +115,7 @@ TEST_F(MainRoutineTest, DispatchesEachKeyByItsUpperCaseInEitherLanguage) {
   };
   const std::string up("\0\x48", 2);
   const std::string f1("\0\x3B", 2);
+  const auto key = [](char scan) { return std::string(1, '\0') + scan; };
   const std::vector<Case> cases = {
       {{"m"}, {kEnglishRow3, kEnglishRow8, "", "English"}},
       {{"M"}, {kEnglishRow3, kEnglishRow8, "", "English"}},
@@ -134,6 +136,11 @@ TEST_F(MainRoutineTest, DispatchesEachKeyByItsUpperCaseInEitherLanguage) {
       {{"t", "x", "5", "\r", "\b", "\t", " ", "\x82", "\xA4", up, f1},
        {kInitialRow3, kBlankCorner, english, "English"}},
       {{"x", "Q", "\x7F", up}, {kInitialRow3, kBlankCorner, "", "English"}},
+      // Scan codes that are the bytes of command letters: Right "M", Down "P", Delete "S",
+      // Insert "R", F7 "A", F9 "C", keypad 5 "L", NumLock "E".
+      {{"t", key(0x4D), key(0x50), key(0x53), key(0x52), key(0x41), key(0x43), key(0x4C),
+        key(0x45)},
+       {kInitialRow3, kBlankCorner, english, "English"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
