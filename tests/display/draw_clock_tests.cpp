@@ -1,6 +1,7 @@
 // The static clock picture: ring, sectors, separators, dial and the empty digit cells.
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "tests/display/clock_page.h"
@@ -49,7 +50,14 @@ TEST_F(HeadlessTest, OutlinesHaveTheExtentsThePictureIsLaidOutOn) {
   EXPECT_TRUE(inner[Index(429, 280)]);
   EXPECT_FALSE(inner[Index(430, 280)]);
   EXPECT_FALSE(inner[Index(428, 280)]);
-  EXPECT_EQ(BoundsOf(OutlinePixels(page(), 165)), (Bounds{196, 75, 444, 405}));
+  const std::vector<bool> outer = OutlinePixels(page(), 165);
+  EXPECT_EQ(BoundsOf(outer), (Bounds{196, 75, 444, 405}));
+  // The two sector seeds on column 200 lie three and four pixels inside the outer outline.
+  for (const auto& [row, column] : {std::pair{220, 197}, std::pair{250, 196}}) {
+    int leftmost = 0;
+    while (leftmost < 320 && !outer[Index(leftmost, row)]) ++leftmost;
+    EXPECT_EQ(leftmost, column) << "row " << row;
+  }
 }
 
 TEST_F(HeadlessTest, DialIsLightGreyAndClosedByBothOutlinesInDarkGrey) {
@@ -115,6 +123,30 @@ TEST_F(DrawClockTest, NoRayIsLeftOutsideTheRingAndNoBlueAnywhere) {
   EXPECT_EQ(redOutsideRing, 0);
   EXPECT_EQ(litOutside, 0);
   EXPECT_EQ(blackInRing, 0);
+}
+
+// A typed answer on text row 26 (pixel rows 400 to 415, columns 288 to 351) covers the
+// lowest pixels of the ring, and only those.
+TEST_F(DrawClockTest, LowestRingPixelsLieWithinTheAnswerRow) {
+  std::vector<bool> drawn(page().pixels().size(), false);
+  for (int y = 400; y < kPageHeight; ++y) {
+    for (int x = 0; x < kPageWidth; ++x) drawn[Index(x, y)] = page().Pixel(x, y) != 0;
+  }
+  EXPECT_EQ(BoundsOf(drawn), (Bounds{289, 400, 351, 405}));
+}
+
+// The picture takes the pen where it finds it: the rays, and with them the separators,
+// start there. On a fresh page that is the centre.
+TEST_F(HeadlessTest, RaysStartAtThePen) {
+  SetPixel(0, {310, 240});
+  DrawClock();
+  EXPECT_EQ(page().Pixel(310, 83), 4);  // the 12 o'clock separator, moved left
+  EXPECT_NE(page().Pixel(320, 83), 4);
+
+  SetScreenMode(12);
+  DrawClock();
+  EXPECT_EQ(page().Pixel(310, 83), 15);
+  EXPECT_EQ(page().Pixel(320, 83), 4);
 }
 
 TEST_F(DrawClockTest, SectorsAreShadedByQuarterAndSeparatedInRed) {

@@ -138,6 +138,8 @@ TEST_F(ShowTimeTest, HandsMatchTheirAnglesOffsetsAndLengths) {
       {"3", "07", "nada", {HourHand(266, false), MinuteHand(318, false, 116)}},
       {"12", "59", "nada", {HourHand(-30, true), MinuteHand(6, true, 138)}},
       {"00", "59", "nada", {HourHand(330, true), MinuteHand(6, true, 138)}},
+      // Midnight's hour 0 is drawn as 12: straight up, widened along the row.
+      {"00", "00", "nada", {HourHand(360, true), MinuteHand(360, true, 138)}},
       // The hour hand's offsets follow the hour alone.
       {"1", "59", "nada", {HourHand(300, true), MinuteHand(6, true, 138)}},
       {"2", "00", "nada", {HourHand(300, false), MinuteHand(360, true, 138)}},
