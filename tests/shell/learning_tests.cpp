@@ -165,6 +165,10 @@ TEST_F(LearningTest, AnswersAreJudgedByTheirBareCharacters) {
     const auto atVerdict = [&](std::size_t) {
       const std::string echoed = entryCells + c.typed;
       EXPECT_EQ(RowText(26, 1, static_cast<int>(echoed.size()) + 1), echoed + " ");
+      if (english) {
+        // The echo goes on in the opening's light grey.
+        EXPECT_EQ(RunColour(26, 4, static_cast<int>(echoed.size())), 7);
+      }
       EXPECT_EQ(RowText(27, 1, 59), RowWith({{4, c.correct}}).substr(0, 59));
       EXPECT_EQ(RunColour(27, 4, 3 + static_cast<int>(c.correct.size())), 3);
 
