@@ -88,6 +88,9 @@ case $case_name in
 
   window_title_size_and_time)
     start_xvfb
+    # Five and a half hours east of Greenwich: the faked 03:15 is local time there, so a
+    # clock read in universal time would show 21:45.
+    export TZ=XST-05:30
     start_program "$tutor"
     find_window
     [[ $(xdotool getwindowname "$window") == "Untitled" ]] || fail "title"
