@@ -288,6 +288,20 @@ $actual"
     expect_exit 1
     ;;
 
+  out_of_memory_while_drawing_ends)
+    # The presenter waits for the page that the failing thread holds, so no box can come:
+    # the run must still end, with status 1 and one line, rather than hang.
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe memory-in-drawing
+    wait_said allocating
+    expect_exit 1 20
+    said "allocated*" && fail "the allocation did not fail"
+    grep -q "out of memory" "$work/err" || fail "nothing said on standard error"
+    ;;
+
   tone_reaches_the_sound_device)
     # SDL's disk driver stands in for a sound card: it writes what the device would play.
     # Not under libfaketime, whose sleeps would let the driver write as fast as it can.
