@@ -20,12 +20,16 @@ void SetBoxParent(SDL_Window* window) {
   parent = window;
 }
 
+BoxTexts ErrorBoxTexts(const RuntimeError& error, const std::string& program) {
+  return {"Unhandled Error #" + std::to_string(error.number) + " - " + program,
+          "Line: " + std::to_string(error.line) + " (in main module)\n" + error.message +
+              "\nContinue?"};
+}
+
 ErrorChoice AskToContinue(const RuntimeError& error) {
-  char title[128];
-  std::snprintf(title, sizeof title, "Unhandled Error #%d - %s", error.number, ProgramName());
-  char text[256];
-  std::snprintf(text, sizeof text, "Line: %d (in main module)\n%s\nContinue?", error.line,
-                error.message.c_str());
+  const BoxTexts texts = ErrorBoxTexts(error, ProgramName());
+  const char* title = texts.title.c_str();
+  const char* text = texts.text.c_str();
   constexpr int kYes = 1;
   constexpr int kNo = 0;
   const SDL_MessageBoxButtonData buttons[] = {

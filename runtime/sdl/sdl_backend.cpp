@@ -1,6 +1,8 @@
 #include "runtime/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -10,7 +12,9 @@ namespace runtime::sdl {
 
 namespace {
 using std::chrono::microseconds;
-}
+// Ample for a main thread that is free: it is woken at once, or within half a second.
+constexpr auto kOutOfMemoryHandOver = std::chrono::seconds(2);
+}  // namespace
 
 SdlBackend& TheSdlBackend() {
   static SdlBackend backend;
@@ -75,11 +79,20 @@ void SdlBackend::ReportOutOfMemory() {
   }
   outOfMemory_.store(true);
   WakeEventLoop();
+  // This thread may hold the page lock, on which the main thread can then be waiting, never
+  // to come to the box: when it has not taken the request by then, the run ends here,
+  // said in one line, rather than hanging.
+  std::this_thread::sleep_for(kOutOfMemoryHandOver);
+  if (!outOfMemoryServed_.load()) {
+    std::fprintf(stderr, "%s: out of memory\n", program_invocation_short_name);
+    ShutDownAndExit(1);
+  }
   WaitForever();
 }
 
 void SdlBackend::ServeRequests() {
   if (outOfMemory_.load()) {
+    outOfMemoryServed_.store(true);
     ShowOutOfMemoryBox();
     ShutDownAndExit(1);
   }

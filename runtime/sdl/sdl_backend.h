@@ -54,6 +54,7 @@ class SdlBackend final : public Backend {
   std::atomic<bool> endRequested_{false};
   std::atomic<int> endStatus_{0};
   std::atomic<bool> outOfMemory_{false};
+  std::atomic<bool> outOfMemoryServed_{false};
 };
 
 SdlBackend& TheSdlBackend();

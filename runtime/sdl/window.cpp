@@ -12,7 +12,8 @@ void ConvertPage(const Page::Pixels& pixels, void* target, int pitch_bytes) {
   for (int y = 0; y < kPageHeight; ++y, row += pitch_bytes) {
     auto* out = reinterpret_cast<std::uint32_t*>(row);
     const std::uint8_t* in = pixels.data() + static_cast<std::size_t>(y) * kPageWidth;
-    for (int x = 0; x < kPageWidth; ++x) out[x] = in[x] < 16 ? kPalette[in[x]] : kPalette[0];
+    for (int x = 0; x < kPageWidth; ++x)
+      out[x] = in[x] < kColourCount ? kFramePalette[in[x]] : kFramePalette[0];
   }
 }
 

@@ -5,16 +5,25 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "runtime/page.h"
+#include "runtime/page_colours.h"
 
 namespace runtime::sdl {
 
-// The standard VGA colours as ARGB8888, by palette index.
-inline constexpr std::array<std::uint32_t, 16> kPalette = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+// The page's colours as ARGB8888, by palette index: built from the one palette, so the
+// window and the pictures the tests write cannot drift apart.
+inline constexpr std::array<std::uint32_t, kColourCount> kFramePalette = [] {
+  std::array<std::uint32_t, kColourCount> argb{};
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const Rgb& colour = kPalette[i];
+    argb[i] = 0xFF000000U | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
+              colour.blue;
+  }
+  return argb;
+}();
 
 // Converts the page into ARGB8888 rows `pitch_bytes` apart. Indices above 15 show black.
 void ConvertPage(const Page::Pixels& pixels, void* target, int pitch_bytes);

@@ -88,6 +88,9 @@ case $case_name in
 
   window_title_size_and_time)
     start_xvfb
+    # Five and a half hours east of Greenwich: the faked 03:15 is local time there, so a
+    # clock read in universal time would show 21:45.
+    export TZ=XST-05:30
     start_program "$tutor"
     find_window
     [[ $(xdotool getwindowname "$window") == "Untitled" ]] || fail "title"
@@ -283,6 +286,20 @@ $actual"
     xdotool windowfocus --sync "$box"
     press Return
     expect_exit 1
+    ;;
+
+  out_of_memory_while_drawing_ends)
+    # The presenter waits for the page that the failing thread holds, so no box can come:
+    # the run must still end, with status 1 and one line, rather than hang.
+    start_xvfb
+    start_program "$probe"
+    wait_said ready
+    find_window
+    command_probe memory-in-drawing
+    wait_said allocating
+    expect_exit 1 20
+    said "allocated*" && fail "the allocation did not fail"
+    grep -q "out of memory" "$work/err" || fail "nothing said on standard error"
     ;;
 
   tone_reaches_the_sound_device)

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "runtime/runtime.h"
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
 
@@ -82,6 +84,17 @@ void MainRoutine() {
       Say("continued");
     } else if (command == "memory") {
       Say("allocating");
+      std::vector<char> huge(std::size_t{1} << 60);
+      Say("allocated " + std::to_string(huge.size()));
+    } else if (command == "memory-in-drawing") {
+      // Memory runs out while a drawing operation holds the page, with the presenter
+      // woken to wait for it.
+      runtime::Runtime& rt = runtime::TheRuntime();
+      const std::lock_guard drawing(rt.pageLock);
+      rt.page.SetPixel(15, Point{1, 1});
+      runtime::PageChanged();
+      Say("allocating");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       std::vector<char> huge(std::size_t{1} << 60);
       Say("allocated " + std::to_string(huge.size()));
     } else if (command == "tone") {

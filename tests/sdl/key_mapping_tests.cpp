@@ -22,6 +22,12 @@ SDL_Event Press(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN, U
   return event;
 }
 
+// A press that the system repeats while the key is held.
+SDL_Event Repeated(SDL_Event event) {
+  event.key.repeat = 1;
+  return event;
+}
+
 SDL_Event Text(const char* utf8) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
@@ -87,6 +93,8 @@ const MappingCase kCases[] = {
     {"KeypadDigitWithNumLockComesAsText", Press(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), ""},
     {"ControlLetter", Press(SDLK_j, SDL_SCANCODE_J, KMOD_LCTRL), "\n"},
     {"ControlAltLetterIsLeftToText", Press(SDLK_q, SDL_SCANCODE_Q, KMOD_RCTRL | KMOD_RALT), ""},
+    {"HeldArrowRepeats", Repeated(Press(SDLK_UP)), Scan(72)},
+    {"HeldBackspaceRepeats", Repeated(Press(SDLK_BACKSPACE)), "\b"},
     // A letter's press gives nothing: its character comes with the text input.
     {"LetterPressAlone", Press(SDLK_a, SDL_SCANCODE_A), ""},
     {"ShiftedLetterPressAlone", Press(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT), ""},
