@@ -7,6 +7,7 @@
 
 #include "display/display.h"
 #include "lessons_support.h"
+#include "shell/check_answer.h"
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
 
@@ -396,6 +397,39 @@ TEST_F(LearningTest, LeavingFromSpanishBlanksEveryPanelLine) {
   EXPECT_EQ(RowText(28), Blanks(80));
   // The rest of the bar is left to the live clock's blanking of row 27.
   EXPECT_EQ(RowText(27, 61, 79), Shades(19));
+}
+
+// A visit long enough to reach the largest 16-bit count goes on at that count: a plain
+// addition would overflow there, an error in the middle of a lesson.
+TEST_F(LearningTest, CountsStopAtTheLargestSixteenBitValue) {
+  struct Case {
+    std::int16_t right;
+    std::int16_t answers;
+    bool answeredRight;
+    std::int16_t rightAfter;
+    std::int16_t answersAfter;
+  };
+  const Case cases[] = {
+      {32766, 32766, true, 32767, 32767},
+      {32767, 32767, true, 32767, 32767},
+      {100, 32767, false, 100, 32767},
+  };
+  hourText = "03";
+  minuteText = "15";
+  for (const Case& c : cases) {
+    std::int16_t right = c.right;
+    std::int16_t answers = c.answers;
+    std::string correct;
+    CheckAnswer(c.answeredRight ? "It's a quarter past three." : "It's three.", correct, right,
+                answers);
+    hourText = "03";  // the sentence may have moved it on
+    EXPECT_EQ(right, c.rightAfter) << c.right << "/" << c.answers;
+    EXPECT_EQ(answers, c.answersAfter) << c.right << "/" << c.answers;
+    const std::string shown = " " + std::to_string(c.rightAfter) + " /";
+    EXPECT_EQ(RowText(28, 67, 66 + static_cast<int>(shown.size())), shown);
+  }
+  EXPECT_TRUE(backend.errors().empty());
+  EXPECT_EQ(backend.tones().size(), 1U);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "shell/check_answer.h"
+
+#include <limits>
+
+#include "runtime/screen_runtime.h"
+#include "shell/shell.h"
+#include "words/words.h"
+
+namespace {
+
+constexpr char kShade = '\xB0';  // the light-shade cell of the score bar
+constexpr int kBarCells = 20;
+
+// A count's digits with a blank on either side.
+std::string WithBlanks(std::int16_t count) {
+  std::string text(1, ' ');
+  text += std::to_string(count);
+  text += ' ';
+  return text;
+}
+
+// From the 22nd answer on, the 20 cells show the share of right answers, so the bar never
+// runs past column 80; up to 21 each answer has its own cell.
+void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
+  SetColor(9);
+  SetTextCursor(27, kPanelColumn);
+  PrintText(std::string(kBarCells, kShade));
+
+  const bool proportional = answerCount > kBarCells + 1;
+  int rightCells = rightCount;
+  int wrongCells = answerCount - rightCount;
+  if (proportional) {
+    rightCells = ToInteger16(static_cast<double>(kBarCells) * rightCount / answerCount);
+    wrongCells = kBarCells - rightCells;
+  }
+  SetTextCursor(27, kPanelColumn);
+  SetColor(10);
+  PrintText(std::string(static_cast<std::size_t>(rightCells), kShade));
+  SetColor(4);
+  PrintText(std::string(static_cast<std::size_t>(wrongCells), kShade));
+  if (proportional) {
+    // The 21st answer's cell, right of the frame.
+    SetTextCursor(27, kPanelColumn + kBarCells);
+    PrintText(" ");
+  }
+
+  SetColor(15);
+  SetTextCursor(28, 67);
+  PrintText(WithBlanks(rightCount));
+  PrintText("/");
+  PrintText(WithBlanks(answerCount));
+}
+
+// The counts only grow; they stop at the largest 16-bit value rather than turn negative.
+void CountOne(std::int16_t& count) {
+  if (count < std::numeric_limits<std::int16_t>::max()) ++count;
+}
+
+}  // namespace
+
+void CheckAnswer(const std::string& answerText, std::string& correctText, std::int16_t& rightCount,
+                 std::int16_t& answerCount) {
+  correctText = ReadTime(hourText, minuteText);
+  SetTextCursor(27, 4);
+  SetColor(3);
+  PrintText(correctText, NewLine::kYes);
+
+  // Blanks and punctuation do not count; letter case does.
+  const bool right = Gist(correctText) == Gist(answerText);
+  SetTextCursor(28, 4);
+  if (right) {
+    if (language == "English") {
+      PrintText("Exactly! Press ESC to exit, any other key to continue.");
+    } else {
+      PrintText(
+          "\xAD"
+          "Exacto! Pulsa ESC para salir, otra tecla para seguir.");
+    }
+    CountOne(rightCount);
+  } else {
+    if (language == "English") {
+      PrintText("Sorry, that's not right. Check the correct answer, please. ");
+    } else {
+      PrintText("Lo siento, no es correcto. Comprueba la respuesta correcta.");
+    }
+    PlayTone(500, 3);
+  }
+  CountOne(answerCount);
+  ShowScore(rightCount, answerCount);
+}
