@@ -137,11 +137,12 @@ class TextModel {
     column_ = 1;
     if (row_ < kScrollRows) {
       ++row_;
-    } else if (row_ == kScrollRows) {
-      for (int row = 1; row < kScrollRows; ++row) cells_[row - 1] = cells_[row];
-      cells_[kScrollRows - 1].fill(Cell{false, 0, ' ', 0});
+      return;
     }
-    // On row 30 a new line only goes back to column 1.
+    // From row 29 or row 30 alike: rows 1 to 29 scroll and the cursor stands on row 29.
+    for (int row = 1; row < kScrollRows; ++row) cells_[row - 1] = cells_[row];
+    cells_[kScrollRows - 1].fill(Cell{false, 0, ' ', 0});
+    row_ = kScrollRows;
   }
 
   std::array<std::array<Cell, kTextColumns>, kTextRows> cells_{};

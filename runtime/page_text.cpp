@@ -80,12 +80,13 @@ void Page::PrintText(const std::string& text, bool newLine) {
 void Page::NewLineNow() {
   newLinePending_ = false;
   cursorColumn_ = 1;
-  // Row 30 is the status row outside the scroll region: a new line there starts it over
-  // from column 1 and moves nothing, so a message on it can never shift the clocks above.
+  // Row 30 lies below the scroll region, so a new line from it, like one from row 29, lands
+  // on row 29 after the region has scrolled; row 30 itself never moves.
   if (cursorRow_ < kScrollRows) {
     ++cursorRow_;
-  } else if (cursorRow_ == kScrollRows) {
+  } else {
     ScrollUp();
+    cursorRow_ = kScrollRows;
   }
   Touch();
 }

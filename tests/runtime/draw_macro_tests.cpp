@@ -3,8 +3,10 @@
 // malformed text, which draws nothing and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -164,6 +166,22 @@ TEST_F(DrawMacroTest, ReferencesMayHoldAnyBytes) {
     ++checked;
   }
   EXPECT_GE(checked, 6);
+}
+
+TEST_F(DrawMacroTest, AReferenceIsTheTypeCodeAndTheLocatorLowByteFirst) {
+  auto variables = std::make_unique<std::array<MacroVariable, 300>>();
+  int highest = 0;
+  for (const MacroVariable& variable : *variables) {
+    const std::string reference = VariableReference(2, variable);
+    ASSERT_EQ(reference.size(), 3u);
+    EXPECT_EQ(reference[0], '\x02');
+    const auto low = static_cast<std::uint8_t>(reference[1]);
+    const auto high = static_cast<std::uint8_t>(reference[2]);
+    EXPECT_EQ(low | high << 8, variable.locator());
+    highest = std::max<int>(highest, variable.locator());
+  }
+  EXPECT_GE(highest, 256) << "300 live variables: some locator needs its high byte";
+  EXPECT_TRUE(backend.errors().empty());
 }
 
 TEST_F(DrawMacroTest, AnotherTypeCodeGivesNoReference) {

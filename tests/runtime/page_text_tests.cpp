@@ -205,23 +205,43 @@ TEST_F(PageTextTest, LinesPrintedPastTheBottomScrollOneRowEach) {
   ExpectCursor(29, 1, false);
 }
 
-// Row 30 lies outside the scroll region: a new line there returns to its column 1 and
-// nothing on the page moves.
-TEST_F(PageTextTest, Row30NeverScrolls) {
-  PaintPattern(30, 1);
-  PrintText("x", NewLine::kYes);
-  EXPECT_EQ(CellText(page(), 30, 1, 1), "x");
-  ExpectCursor(30, 1, false);
+// Row 30 lies below the scroll region: a new line from it scrolls rows 1 to 29, as one from
+// row 29 does, and goes on at column 1 of row 29; row 30 itself never moves.
+TEST_F(PageTextTest, NewLineFromRow30ScrollsRows1To29AndLeavesRow30) {
+  struct Row30Case {
+    const char* name;
+    int column;
+    std::string text;
+    bool newLine;
+    std::string onRow30;  // printed from `column` of row 30
+    std::string onRow29;  // printed from column 1 of row 29 after the scroll
+  };
+  const std::string long85 = Letters(85);
+  const Row30Case kCases[] = {
+      {"new line asked for", 1, "x", true, "x", ""},
+      {"wrap past column 80", 1, long85, false, long85.substr(0, 80), long85.substr(80)},
+      {"fit rule", 78, "wxyz", false, "", "wxyz"},
+  };
+  for (const Row30Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    runtime::Install(backend);
+    PaintPattern(30, c.column);
+    PrintText(c.text, c.newLine ? NewLine::kYes : NewLine::kNo);
 
-  const std::string text = Letters(85);
-  PrintText(text);
-  EXPECT_EQ(RowText(page(), 30), text.substr(80) + text.substr(5, 75));
-  ExpectCursor(30, 6, false);
-
-  SetTextCursor(30, 78);
-  PrintText("wxyz");  // the fit rule starts row 30 over
-  EXPECT_EQ(CellText(page(), 30, 1, 4), "wxyz");
-  EXPECT_TRUE(PatternKept(0, 29 * runtime::kCellHeight, 0));
+    constexpr int kRowPixels = runtime::kCellHeight;
+    EXPECT_TRUE(PatternKept(0, 28 * kRowPixels, kRowPixels)) << "rows 2 to 29 move up";
+    EXPECT_EQ(RowText(page(), 29), c.onRow29 + std::string(80 - c.onRow29.size(), ' '));
+    if (c.onRow30.empty()) {
+      EXPECT_TRUE(PatternKept(29 * kRowPixels, kPageHeight, 0)) << "row 30 must not move";
+    } else {
+      EXPECT_EQ(CellText(page(), 30, c.column, static_cast<int>(c.onRow30.size())), c.onRow30);
+      const int printedEnd = (c.column - 1 + static_cast<int>(c.onRow30.size())) * 8;
+      for (int y = 29 * kRowPixels; y < kPageHeight; ++y) {
+        for (int x = printedEnd; x < kPageWidth; ++x) ASSERT_EQ(page().Pixel(x, y), Pattern(x, y));
+      }
+    }
+    ExpectCursor(29, static_cast<int>(c.onRow29.size()) + 1, false);
+  }
 }
 
 // ---------------------------------------------------------------------------------------
