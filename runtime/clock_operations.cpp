@@ -13,8 +13,11 @@ using std::chrono::microseconds;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr double kTicksPerSecond = 18.2;
 
+// A reading the program sees, remembered for PauseForClock.
 std::int64_t MicrosecondsOfDay() {
-  return runtime::TheRuntime().backend->TimeOfDay().count();
+  runtime::Runtime& rt = runtime::TheRuntime();
+  rt.lastTimeOfDay = rt.backend->TimeOfDay().count();
+  return rt.lastTimeOfDay;
 }
 
 }  // namespace
@@ -37,14 +40,17 @@ void PauseForClock() {
   // caller's wait within about that of the change, at next to no cost in CPU time.
   constexpr std::int64_t kWakeEarly = 1000;
   constexpr std::int64_t kStep = 200;
-  const std::int64_t intoSecond = MicrosecondsOfDay() % kMicrosecondsPerSecond;
-  const std::int64_t remaining = kMicrosecondsPerSecond - intoSecond;
-  // Just after a change the caller may have read the old seconds a moment before this
-  // reading; a long sleep now would see the change it waits for a whole second late.
-  const bool justChanged = intoSecond < kWakeEarly;
-  const std::int64_t pause =
-      remaining > kWakeEarly + kStep && !justChanged ? remaining - kWakeEarly : kStep;
-  runtime::TheRuntime().backend->Sleep(microseconds(pause));
+  runtime::Runtime& rt = runtime::TheRuntime();
+  const std::int64_t callerRead = rt.lastTimeOfDay;
+  const std::int64_t now = rt.backend->TimeOfDay().count();
+  // The seconds changed after the caller's last reading, however long ago that was (a
+  // busy machine may hold the thread up): it sees the change on reading again, now.
+  if (callerRead >= 0 && now / kMicrosecondsPerSecond != callerRead / kMicrosecondsPerSecond) {
+    return;
+  }
+  const std::int64_t remaining = kMicrosecondsPerSecond - now % kMicrosecondsPerSecond;
+  const std::int64_t pause = remaining > kWakeEarly + kStep ? remaining - kWakeEarly : kStep;
+  rt.backend->Sleep(microseconds(pause));
 }
 
 void SeedRandom(float seed) {

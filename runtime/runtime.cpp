@@ -36,6 +36,7 @@ void Install(Backend& backend) {
   }
   runtime.keys.Clear();
   runtime.random.Reset();
+  runtime.lastTimeOfDay = -1;
   runtime.backend = &backend;
 }
 

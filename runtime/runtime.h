@@ -2,6 +2,7 @@
 // them. Only runtime/ and the tests include this header.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 
 #include "runtime/backend.h"
@@ -19,13 +20,16 @@ struct Runtime {
   Page page;  // guarded by pageLock
   KeyboardQueue keys;
   RandomGenerator random;  // program thread only
+  // The program's latest reading of the time of day, in microseconds (-1 before any).
+  std::int64_t lastTimeOfDay = -1;  // program thread only
   Backend* backend = nullptr;
 };
 
 Runtime& TheRuntime();
 
-// Puts the backend behind the operations and resets the page, the key queue and the
-// generator to their start state. Called once by main(), and by each test's fixture.
+// Puts the backend behind the operations and resets the page, the key queue, the
+// generator and the latest reading of the clock to their start state. Called once by
+// main(), and by each test's fixture.
 void Install(Backend& backend);
 
 // Raises a runtime error: asks the backend, which may end the run. When it returns the

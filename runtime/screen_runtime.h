@@ -150,8 +150,9 @@ float SecondsSinceMidnight();
 
 // For a routine polling TimeOfDayString for the change of its seconds: sleeps until about
 // a millisecond before the seconds next change, or a fraction of a millisecond when the
-// change is nearer or has only just happened (the caller may not have seen it yet), so
-// that polling neither spins nor sees the change late.
+// change is nearer, and not at all when the seconds changed after the caller's last
+// reading (it has not seen the change yet), so that polling neither spins nor sees the
+// change late.
 void PauseForClock();
 
 // Sets the generator's state from the seed; the values drawn next depend on it.

@@ -140,6 +140,22 @@ TEST_F(ClockTest, TheWaitNeverMissesAChangeThatFallsBetweenTwoReadings) {
   }
 }
 
+TEST_F(ClockTest, AThreadHeldUpRightAtTheChangeStillEndsTheWaitAtOnce) {
+  // Readings 3 ms apart stand for a program thread held up by a busy machine: for some
+  // starts the change falls between the wait's reading of the old seconds and the pause's
+  // own reading, milliseconds after the change. (Before the pass's third reading the
+  // change would make the pass wait for the next one.)
+  backend.SetReadingCost(3ms);
+  for (int before = 6'250; before <= 21'000; before += 250) {
+    SCOPED_TRACE(before);
+    backend.SetClock(At(10, 0, 1) - microseconds(before));
+    backend.Type("k");
+    Clock("Don't show words");
+    EXPECT_GE(backend.Now(), At(10, 0, 1));
+    EXPECT_LT(backend.Now(), At(10, 0, 1) + 10ms);  // not a whole second late
+  }
+}
+
 TEST_F(ClockTest, EachPartOfAPassComesFromItsOwnReading) {
   // With readings 10 microseconds apart, the change to 11:00:00 falls after the pass's
   // first, second, third or fourth reading.
