@@ -75,20 +75,35 @@ bool SaysOneOClock() {
          (hourText == "12" && minuteText >= "31" && minuteText <= "59");
 }
 
+constexpr int kEntryColumn = 4;
+constexpr int kAnswerRow = 26;
+constexpr int kBlankedColumns = 30;
+
+// The 30 blanks that clear the answer line reach only so far: the part of the last answer
+// right of them would read as the tail of the next one, or stay under the live clock.
+// Only cells the answer covered are blanked (the ring's lowest pixels lie on this row).
+void BlankAnswerTail(const std::string& answerText) {
+  const int lastColumn = kEntryColumn - 1 + static_cast<int>(answerText.size());
+  if (lastColumn <= kBlankedColumns) return;
+  SetTextCursor(kAnswerRow, kBlankedColumns + 1);
+  PrintText(std::string(static_cast<std::size_t>(lastColumn - kBlankedColumns), ' '));
+}
+
+// On entry answerText holds the last turn's answer, which goes.
 void AskAnswer(std::string& answerPrefix, std::string& answerText) {
   // Also blanks the question just printed on row 24: none shows during the entry.
-  for (const int row : {24, 25, 26}) {
+  for (const int row : {24, 25, kAnswerRow}) {
     SetTextCursor(row, 1);
-    PrintText(std::string(30, ' '), NewLine::kYes);
+    PrintText(std::string(kBlankedColumns, ' '), NewLine::kYes);
   }
+  BlankAnswerTail(answerText);
 
   if (language == "English") {
     answerPrefix = "It's ";
   } else {
     answerPrefix = SaysOneOClock() ? "Es la " : "Son las ";
   }
-  constexpr int kEntryColumn = 4;
-  SetTextCursor(26, kEntryColumn);
+  SetTextCursor(kAnswerRow, kEntryColumn);
   PrintText(answerPrefix);
 
   // The echo stays on row 26 and short of the panel, block cursor included: a longer line
@@ -131,6 +146,7 @@ void Learning() {
 
     key = WaitKeys(1);
     if (key == kEsc) {
+      BlankAnswerTail(answerText);
       ClearLearningScreen();
       return;
     }

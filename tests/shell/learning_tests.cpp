@@ -243,6 +243,27 @@ TEST_F(LearningTest, ALongEntryStopsShortOfThePanel) {
 // ---------------------------------------------------------------------------------------
 // The rules panel
 
+TEST_F(LearningTest, ALongAnswerGoesWholeBeforeTheNextTurnAndOnLeaving) {
+  // Past column 30 the answer line's blanks do not reach: an old answer's tail would read
+  // as part of the new one, or stay on the live clock's page.
+  const auto atEntry = [](std::size_t turn) {
+    if (turn == 1) {
+      EXPECT_EQ(RowText(26, 10, 59), Blanks(50));  // right of the block cursor
+    }
+  };
+  const auto atVerdict = [](std::size_t turn) {
+    if (turn == 1) {
+      EXPECT_EQ(RowText(26, 1, 59), "   It's six o'clock." + Blanks(39));
+    }
+  };
+  ASSERT_TRUE(Visit({{3, 15, std::string(70, 'x')},
+                     {6, 0, "six o'clock."},
+                     {4, 0, Blanks(20)},
+                     {5, 0, std::string(45, 'y')}},
+                    atEntry, atVerdict));
+  EXPECT_EQ(RowText(26, 1, 59), Blanks(59));
+}
+
 TEST_F(LearningTest, EnglishPanelInLightGrey) {
   const std::pair<int, std::string> lines[] = {
       {12, "Write the minutes.  "},
