@@ -140,8 +140,8 @@ TEST_F(ClockTest, TheWaitNeverMissesAChangeThatFallsBetweenTwoReadings) {
   }
 }
 
-TEST_F(ClockTest, AThreadHeldUpRightAtTheChangeStillEndsTheWaitAtOnce) {
-  // Readings 3 ms apart stand for a program thread held up by a busy machine: for some
+TEST_F(ClockTest, AProgramHeldUpRightAtTheChangeStillEndsTheWaitAtOnce) {
+  // Readings 3 ms apart stand for a program held up by a busy machine: for some
   // starts the change falls between the wait's reading of the old seconds and the pause's
   // own reading, milliseconds after the change. (Before the pass's third reading the
   // change would make the pass wait for the next one.)
