@@ -44,8 +44,10 @@ void PauseForClock() {
   const std::int64_t callerRead = rt.lastTimeOfDay;
   const std::int64_t now = rt.backend->TimeOfDay().count();
   // The seconds changed after the caller's last reading, however long ago that was (a
-  // busy machine may hold the thread up): it sees the change on reading again, now.
+  // busy machine may hold the thread up): it sees the change on reading again, now. Once
+  // only, so that a caller that does not read the clock between pauses never spins.
   if (callerRead >= 0 && now / kMicrosecondsPerSecond != callerRead / kMicrosecondsPerSecond) {
+    rt.lastTimeOfDay = now;
     return;
   }
   const std::int64_t remaining = kMicrosecondsPerSecond - now % kMicrosecondsPerSecond;

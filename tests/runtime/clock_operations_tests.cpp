@@ -70,4 +70,20 @@ TEST_F(ClockOperationsTest, SecondsSinceMidnightNeverRunsAheadOfTheClock) {
   }
 }
 
+TEST_F(ClockOperationsTest, APauseAfterAChangeTheCallerHasNotReadReturnsAtOnceButOnlyOnce) {
+  backend.SetClock(10h + 500ms);
+  EXPECT_EQ(TimeOfDayString(), "10:00:00");
+  backend.SetClock(10h + 1s + 100ms);  // the program held up past the change
+  PauseForClock();
+  EXPECT_EQ(backend.sleeps(), 0u);
+  EXPECT_EQ(backend.Now(), 10h + 1s + 100ms);
+  // Without a reading between pauses each one sleeps, to just before the next change.
+  PauseForClock();
+  EXPECT_EQ(backend.sleeps(), 1u);
+  EXPECT_EQ(backend.Now(), 10h + 2s - 1ms);
+  PauseForClock();  // near the change: a short step
+  EXPECT_EQ(backend.sleeps(), 2u);
+  EXPECT_EQ(backend.Now(), 10h + 2s - 800us);
+}
+
 }  // namespace
