@@ -61,6 +61,14 @@ clock_time() {
   read -r hour minute <<<"$time"
 }
 
+# The English sentence for the time the digital clock shows: sets hour, minute, sentence
+# and words (the sentence after its opening).
+question_sentence() {
+  wait_until 10 clock_time || fail "the digital clock shows no time"
+  sentence=$("$lesson_facts" say English "$hour" "$minute")
+  words=${sentence#"It's "}
+}
+
 # Cells of the light shade, as the score bar prints them.
 shades() { printf '\xb0%.0s' $(seq "$1"); }
 
@@ -360,8 +368,7 @@ $actual"
     wait_until 20 shows 24 368 "What time is it?" FFFFFF || fail "no question on row 24"
     wait_until 10 shows 24 416 "Think about the answer, then press a key to check it." FFFFFF ||
       fail "no think line on row 27"
-    wait_until 10 clock_time || fail "the digital clock shows no time"
-    sentence=$("$lesson_facts" say English "$hour" "$minute")
+    question_sentence
     press space
     wait_until 10 shows 24 416 "$hour:$minute   " FFFFFF || fail "no figures $hour:$minute"
     wait_until 10 shows 88 416 "$sentence" 55FF55 || fail "no words '$sentence'"
@@ -381,9 +388,7 @@ $actual"
     press l
     wait_until 20 shows 472 176 "Write the minutes.  " AAAAAA || fail "no rules panel"
     wait_until 10 shows 24 400 "It's " AAAAAA || fail "no opening on row 26"
-    wait_until 10 clock_time || fail "the digital clock shows no time"
-    sentence=$("$lesson_facts" say English "$hour" "$minute")
-    words=${sentence#"It's "}
+    question_sentence
     xdotool type --delay 30 "$words"
     press Return
     wait_until 10 shows 24 416 "$sentence" 00AAAA || fail "no correct sentence '$sentence'"
@@ -398,9 +403,7 @@ $actual"
     second_entry() { shows 24 400 "It's " AAAAAA && shows 72 400 "$(printf '%21s')" FFFFFF; }
     wait_until 10 second_entry || fail "no opening for the second turn"
     shows 24 432 "$(printf '%59s')" FFFFFF || fail "the first verdict stayed"
-    wait_until 10 clock_time || fail "the digital clock shows no time"
-    sentence=$("$lesson_facts" say English "$hour" "$minute")
-    words=${sentence#"It's "}
+    question_sentence
     # The right words in capitals are wrong: case counts.
     xdotool type --delay 30 "${words^^}"
     press Return
