@@ -1,9 +1,7 @@
 #include "runtime/sdl/audio_output.h"
 
 #include <SDL2/SDL.h>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <alsa/asoundlib.h>
 
 #include <mutex>
 #include <optional>
@@ -29,32 +27,14 @@ void FillBuffer(void* data, Uint8* stream, int length_bytes) {
       std::span(samples, static_cast<std::size_t>(length_bytes) / sizeof(std::int16_t)));
 }
 
-// The sound libraries write their failures to standard error while SDL tries one after
-// the other; a machine without sound is no fault of the run, so they are kept quiet then.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
+// The sound library reports each failure on standard error while SDL tries one device
+// after another; a machine without sound is no fault of the run, so those reports go.
+// (Silencing standard error itself would also swallow what other threads say meanwhile.)
+void DropSoundLibraryReport(const char*, int, const char*, int, const char*, ...) {}
 
 TonePlayer* OpenAudioOutput() {
   const std::lock_guard guard(deviceLock);
-  const QuietStandardError quiet;
+  snd_lib_error_set_handler(DropSoundLibraryReport);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   player.emplace(kRate_hz);
   SDL_AudioSpec wanted{};

@@ -10,6 +10,7 @@
 
 #include "runtime/runtime.h"
 #include "runtime/sdl/audio_output.h"
+#include "runtime/sdl/display_loss.h"
 #include "runtime/sdl/key_mapping.h"
 #include "runtime/sdl/message_boxes.h"
 #include "runtime/sdl/sdl_backend.h"
@@ -60,6 +61,7 @@ bool OpenPlatform() {
   // Only a window a person sees will do: left to itself SDL falls back to an offscreen
   // driver when there is no display, and the tutor would run unseen.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  EndRunOnDisplayLoss();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: no X display to open the window on (%s)\n",
                  program_invocation_short_name, SDL_GetError());

@@ -94,6 +94,23 @@ case $case_name in
     [[ $status == 1 && $(wc -l <"$work/err") == 1 ]] || fail "status $status with a dead display"
     ;;
 
+  display_lost_ends_in_one_line)
+    # The display goes away as the tutor starts, while it draws the clock, and later. The
+    # tutor ends with status 1 and says so in one line, never by a signal; and the sound
+    # library's reports of the missing sound device here are not to be seen either.
+    for moment in 0 0.3 0.6 1.1 2.4; do
+      start_xvfb
+      xvfb=${pids[-1]}
+      start_program "$tutor"
+      find_window
+      sleep "$moment"
+      kill "$xvfb"
+      expect_exit 1 20
+      [[ $(cat "$work/err") == "clock-tutor: the connection to the X display was lost" ]] ||
+        fail "display gone after $moment s: said $(head -n 5 "$work/err")"
+    done
+    ;;
+
   window_title_size_and_time)
     start_xvfb
     # Five and a half hours east of Greenwich: the faked 03:15 is local time there, so a

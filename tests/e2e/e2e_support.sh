@@ -26,6 +26,7 @@ wait_until() {
 }
 
 start_xvfb() {
+  rm -f "$work/display"  # a number left by an earlier server must not be read as this one's
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_until 30 test -s "$work/display" || fail "Xvfb did not start"

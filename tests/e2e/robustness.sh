@@ -23,15 +23,19 @@ fake_time=""
 window_or_gone() { window_stable || ! running; }
 
 # Starts the tutor and finds its window. Now and then, on a loaded machine, the binary built
-# for ThreadSanitizer finds no display to open at its start ("x11 not available") while the
-# display serves every other client: that start alone is tried once more, and said.
+# for ThreadSanitizer finds no display to open at its start ("x11 not available"), or loses
+# it, while the display serves every other client: that start alone is tried once more, and
+# said. Any other end at the start fails, with the status.
 open_tutor() {
   start_program "$tutor"
   window="" window_seen=0
   wait_until 30 window_or_gone || fail "no window of the tutor appeared"
   if ! running; then
-    grep -q "no X display" "$work/err" || fail "the tutor ended at its start"
-    echo "note: the tutor found no display at its start: $(cat "$work/err"); started again"
+    local status=0
+    wait "$program_pid" || status=$?
+    grep -Eq "no X display|connection to the X display was lost" "$work/err" ||
+      fail "the tutor ended at its start with status $status"
+    echo "note: the tutor lost its display at its start: $(cat "$work/err"); started again"
     start_program "$tutor"
   fi
   find_window
