@@ -101,8 +101,7 @@ case $case_name in
     for moment in 0 0.3 0.6 1.1 2.4; do
       start_xvfb
       xvfb=${pids[-1]}
-      start_program "$tutor"
-      find_window
+      open_program "$tutor"
       sleep "$moment"
       kill "$xvfb"
       expect_exit 1 20
@@ -116,8 +115,7 @@ case $case_name in
     # Five and a half hours east of Greenwich: the faked 03:15 is local time there, so a
     # clock read in universal time would show 21:45.
     export TZ=XST-05:30
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     [[ $(xdotool getwindowname "$window") == "Untitled" ]] || fail "title"
     geometry=$(xwininfo -id "$window")
     grep -q "Width: 640$" <<<"$geometry" || fail "width: $geometry"
@@ -135,8 +133,7 @@ case $case_name in
 
   end_program_exits_0)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     press Escape
     wait_until 20 shows 0 464 "Press any key to continue$(printf '%55s')" FFFFFF ||
       fail "row 30 does not ask for a key"
@@ -147,8 +144,7 @@ case $case_name in
 
   tutor_starts_with_clock_and_menu)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     wait_until 20 shows 16 32 "M" 00AA00 || fail "no green M on row 3"
     shows 24 32 "enu" AAAAAA || fail "no grey enu after the M"
     wait_until 20 page_drawn "" || fail "the window is not the start page: $(cat "$work/page.log")"
@@ -156,8 +152,7 @@ case $case_name in
 
   tutor_words_menus_and_end)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     # Row 27 (y 416): the sentence centred, light green on the quarter hour.
     press t
     wait_until 20 shows 208 416 "It's a quarter past three." 55FF55 || fail "no English words"
@@ -183,16 +178,14 @@ case $case_name in
 
   close_window_exits_0)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     "$close_window" "$window"
     expect_exit 0
     ;;
 
   close_window_during_end_program)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     press Escape
     wait_until 20 shows 0 464 "Press any key to continue" FFFFFF || fail "no end line"
     "$close_window" "$window"
@@ -201,9 +194,8 @@ case $case_name in
 
   keys_arrive_as_bytes)
     start_xvfb
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     command_probe keys
     press a Z space 7 eacute ntilde Return BackSpace Tab Escape Up Down Left Right Home End \
       Prior Next Insert Delete F1 F10 F11 F12 Shift_L ctrl+j period
@@ -241,9 +233,8 @@ $actual"
 
   key_pressed_while_drawing_arrives)
     start_xvfb
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     command_probe draw
     wait_said drawing
     press k
@@ -255,9 +246,8 @@ $actual"
 
   wait_keys_and_input_line)
     start_xvfb
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     command_probe wait
     wait_said waiting
     press F1
@@ -272,9 +262,8 @@ $actual"
   close_window_while_program_busy)
     start_xvfb
     for busy in draw:drawing wait:waiting line:entry; do
-      start_program "$probe"
+      open_program "$probe"
       wait_said ready
-      find_window
       command_probe "${busy%%:*}"
       wait_said "${busy#*:}"
       "$close_window" "$window"
@@ -284,9 +273,8 @@ $actual"
 
   error_box_yes_continues_no_ends)
     start_xvfb
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     name=$(basename "$probe")
     command_probe error
     wait_until 30 box_window "Unhandled Error #5 - $name" || fail "no error box"
@@ -302,9 +290,8 @@ $actual"
 
   out_of_memory_box)
     start_xvfb
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     command_probe memory
     wait_until 30 box_window "Critical Error - $(basename "$probe")" || fail "no critical box"
     said "allocated*" && fail "the allocation did not fail"
@@ -317,9 +304,8 @@ $actual"
     # The presenter waits for the page that the failing thread holds, so no box can come:
     # the run must still end, with status 1 and one line, rather than hang.
     start_xvfb
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     command_probe memory-in-drawing
     wait_said allocating
     expect_exit 1 20
@@ -333,9 +319,8 @@ $actual"
     start_xvfb
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
     fake_time=""
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     wait_until 30 test -s "$work/sound.raw" || fail "the sound device was not opened"
     command_probe tone
     wait_said toned
@@ -363,9 +348,8 @@ $actual"
     # A driver that does not exist: no device can be opened, as on a machine without sound.
     start_xvfb
     export SDL_AUDIODRIVER=no-such-driver
-    start_program "$probe"
+    open_program "$probe"
     wait_said ready
-    find_window
     command_probe tone
     command_probe tone
     two_tones() { [[ $(grep -cx toned "$work/out") == 2 ]]; }
@@ -378,8 +362,7 @@ $actual"
 
   practice_question_and_answer)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     press p
     # The first question comes in the white that the live clock left.
     wait_until 20 shows 24 368 "What time is it?" FFFFFF || fail "no question on row 24"
@@ -400,8 +383,7 @@ $actual"
 
   learning_right_and_wrong_turns)
     start_xvfb
-    start_program "$tutor"
-    find_window
+    open_program "$tutor"
     press l
     wait_until 20 shows 472 176 "Write the minutes.  " AAAAAA || fail "no rules panel"
     wait_until 10 shows 24 400 "It's " AAAAAA || fail "no opening on row 26"

@@ -73,9 +73,28 @@ window_stable() {
   fi
 }
 
-find_window() {
+window_or_gone() { window_stable || ! running; }
+
+# Starts the program (start_program) and finds its window. Now and then, on a loaded machine
+# with servers starting and stopping beside it, a program finds no display at its start
+# ("x11 not available"), or loses it, while its server serves every other client: that
+# start alone is tried once more, and said. Any other end before the window fails.
+open_program() {
+  start_program "$1"
   window="" window_seen=0
-  wait_until 30 window_stable || fail "no window of the program appeared"
+  wait_until 30 window_or_gone || fail "no window of the program appeared"
+  if ! running; then
+    local status=0 server=serves
+    wait "$program_pid" || status=$?
+    grep -Eq "no X display|connection to the X display was lost" "$work/err" ||
+      fail "the program ended before its window appeared, status $status"
+    xdpyinfo >/dev/null 2>&1 || server="does not serve"
+    echo "note: the program lost its display at its start ($(cat "$work/err")); the server" \
+      "$server other clients; started again"
+    start_program "$1"
+    window="" window_seen=0
+    wait_until 30 window_stable || fail "no window of the program appeared"
+  fi
   xdotool windowfocus --sync "$window"
 }
 

@@ -20,27 +20,6 @@ source "$(dirname "$0")/e2e_support.sh"
 # too, now and then hangs or finds no display when libfaketime is preloaded into it.
 fake_time=""
 
-window_or_gone() { window_stable || ! running; }
-
-# Starts the tutor and finds its window. Now and then, on a loaded machine, the binary built
-# for ThreadSanitizer finds no display to open at its start ("x11 not available"), or loses
-# it, while the display serves every other client: that start alone is tried once more, and
-# said. Any other end at the start fails, with the status.
-open_tutor() {
-  start_program "$tutor"
-  window="" window_seen=0
-  wait_until 30 window_or_gone || fail "no window of the tutor appeared"
-  if ! running; then
-    local status=0
-    wait "$program_pid" || status=$?
-    grep -Eq "no X display|connection to the X display was lost" "$work/err" ||
-      fail "the tutor ended at its start with status $status"
-    echo "note: the tutor lost its display at its start: $(cat "$work/err"); started again"
-    start_program "$tutor"
-  fi
-  find_window
-}
-
 # Reads the window into screen.txt: whether the clock picture is intact, and every row.
 read_screen() {
   import -window "$window" -depth 8 "ppm:$work/screen.ppm" 2>/dev/null &&
@@ -92,7 +71,7 @@ keys+=(eacute aacute iacute oacute uacute ntilde Ntilde udiaeresis)
 case $case_name in
   random_keys_keep_clock)
     start_xvfb
-    open_tutor
+    open_program "$tutor"
     wait_state live 30
     read_screen && picture_kept || fail "the clock picture is not as drawn at the start"
     RANDOM=2026  # the same keys in every run, so that a failure can be replayed
@@ -138,7 +117,7 @@ case $case_name in
   close_window_in_every_state)
     start_xvfb
     for target in live practice-question learning-entry verdict end-prompt; do
-      open_tutor
+      open_program "$tutor"
       wait_state live 30
       case $target in
         practice-question) press p ;;
