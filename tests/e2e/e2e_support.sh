@@ -80,22 +80,23 @@ window_or_gone() { window_stable || ! running; }
 # ("x11 not available"), or loses it, while its server serves every other client: that
 # start alone is tried once more, and said. Any other end before the window fails.
 open_program() {
-  start_program "$1"
-  window="" window_seen=0
-  wait_until 30 window_or_gone || fail "no window of the program appeared"
-  if ! running; then
-    local status=0 server=serves
+  local attempt status server
+  for attempt in 1 2; do
+    start_program "$1"
+    window="" window_seen=0
+    wait_until 30 window_or_gone || fail "no window of the program appeared"
+    if running; then
+      xdotool windowfocus --sync "$window"
+      return
+    fi
+    status=0 server=serves
     wait "$program_pid" || status=$?
-    grep -Eq "no X display|connection to the X display was lost" "$work/err" ||
+    grep -Eq "no X display|connection to the X display was lost" "$work/err" && ((attempt == 1)) ||
       fail "the program ended before its window appeared, status $status"
     xdpyinfo >/dev/null 2>&1 || server="does not serve"
     echo "note: the program lost its display at its start ($(cat "$work/err")); the server" \
       "$server other clients; started again"
-    start_program "$1"
-    window="" window_seen=0
-    wait_until 30 window_stable || fail "no window of the program appeared"
-  fi
-  xdotool windowfocus --sync "$window"
+  done
 }
 
 press() { xdotool key --clearmodifiers --delay 30 "$@"; }
