@@ -1,13 +1,13 @@
-// The one queue through which keys reach the program: a single-producer single-consumer
-// ring of 15 keys. The window's event loop (or a test) pushes, the program thread pops;
-// head and tail are atomics, so neither side ever takes a lock or waits for the other.
+// The one queue through which keys reach the program: a ring of 15 keys between the
+// window's event loop (or a test), which pushes, and the program thread, which takes. No
+// side ever takes a lock or waits for the other.
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "runtime/spsc_ring.h"
 
 namespace runtime {
 
@@ -26,19 +26,16 @@ class KeyboardQueue {
   static constexpr std::size_t kCapacity = 15;
 
   // Producer side. Returns false, dropping the key, when 15 keys already wait.
-  bool Push(const Key& key);
+  bool Push(const Key& key) { return ring_.Push(key); }
 
   // Consumer side. Returns false when no key waits.
-  bool Pop(Key& key);
-  bool Empty() const;
+  bool Pop(Key& key) { return ring_.Pop(key); }
+  bool Empty() const { return ring_.Empty(); }
   // Consumer side: discards every waiting key.
   void Clear();
 
  private:
-  // One slot more than the capacity tells a full ring from an empty one.
-  std::array<Key, kCapacity + 1> slots_{};
-  std::atomic<std::size_t> head_{0};  // next slot to pop; written by the consumer
-  std::atomic<std::size_t> tail_{0};  // next slot to fill; written by the producer
+  SpscRing<Key, kCapacity> ring_;
 };
 
 }  // namespace runtime

@@ -3,12 +3,11 @@
 // single-consumer ring: the callback never takes a lock and never waits.
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "runtime/spsc_ring.h"
 #include "runtime/tone.h"
 
 namespace runtime {
@@ -31,10 +30,8 @@ class TonePlayer {
 
  private:
   const int rate_hz_;
-  std::array<Tone, kCapacity + 1> slots_{};
-  std::atomic<std::size_t> head_{0};  // written by the callback
-  std::atomic<std::size_t> tail_{0};  // written by the program thread
-  std::int64_t playedFrames_ = 0;     // of the tone at head_; callback only
+  SpscRing<Tone, kCapacity> tones_;  // the program thread pushes, the callback takes
+  std::int64_t playedFrames_ = 0;    // of the oldest tone; callback only
 };
 
 }  // namespace runtime

@@ -1,9 +1,8 @@
-// The key queue: 15 keys kept in order, the sixteenth lost, and a real producer thread
-// handing keys to the consumer without a lock.
+// The key queue: 15 keys kept in order, the sixteenth lost. (The ring under it is tested
+// with real threads on its own.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <thread>
 
 #include "runtime/keyboard_queue.h"
 
@@ -60,34 +59,6 @@ TEST(KeyboardQueue, ClearDiscardsEveryWaitingKey) {
   Key key;
   ASSERT_TRUE(queue.Pop(key));
   EXPECT_EQ(key.Text(), "n");
-}
-
-// Every key pushed by the producer thread (which retries while the ring is full) arrives,
-// once each, in order; run under ThreadSanitizer this also shows the ring is race-free.
-TEST(KeyboardQueue, ProducerThreadAndConsumerLoseNothing) {
-  constexpr int kKeys = 200000;
-  KeyboardQueue queue;
-  std::thread producer([&queue] {
-    for (int i = 0; i < kKeys; ++i) {
-      const Key key{{static_cast<std::uint8_t>(i & 0xFF), static_cast<std::uint8_t>(i >> 8)}, 2};
-      while (!queue.Push(key)) std::this_thread::yield();
-    }
-  });
-  int expected = 0;
-  int mismatches = 0;
-  while (expected < kKeys) {
-    Key key;
-    if (!queue.Pop(key)) {
-      std::this_thread::yield();
-      continue;
-    }
-    const int number = key.bytes[0] | key.bytes[1] << 8;
-    if (number != (expected & 0xFFFF) || key.length != 2) ++mismatches;
-    ++expected;
-  }
-  producer.join();
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_TRUE(queue.Empty());
 }
 
 }  // namespace
