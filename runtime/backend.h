@@ -27,6 +27,11 @@ class Backend {
   // headless one advances its clock and delivers the keys due by then.
   virtual void Sleep(std::chrono::microseconds duration) = 0;
 
+  // The program thread waits for a key to come into the queue: the real backend sleeps
+  // until the event loop queues one, the headless one lets `poll` pass on its clock (and
+  // delivers the keys due by then). The caller looks at the queue again after it.
+  virtual void WaitForKey(std::chrono::microseconds poll) = 0;
+
   // Queues a tone and returns at once.
   virtual void PlayTone(int frequency_hz, double duration_ticks) = 0;
 

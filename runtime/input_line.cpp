@@ -48,7 +48,7 @@ runtime::Key NextKey(runtime::Runtime& rt, std::unique_lock<std::mutex>& held) {
     rt.page.XorCell(row, column, colour);
   }
   runtime::PageChanged();
-  while (!rt.keys.Pop(key)) rt.backend->Sleep(10ms);
+  while (!rt.keys.Pop(key)) rt.backend->WaitForKey(10ms);
   held = std::unique_lock(rt.pageLock);
   rt.page.XorCell(row, column, colour);
   return key;

@@ -20,7 +20,7 @@ std::string WaitKeys(int count, SourceLine where) {
   }
   runtime::Runtime& rt = runtime::TheRuntime();
   runtime::Key key;
-  while (!rt.keys.Pop(key)) rt.backend->Sleep(10ms);
+  while (!rt.keys.Pop(key)) rt.backend->WaitForKey(10ms);
   return std::string(1, static_cast<char>(key.bytes[0]));
 }
 
@@ -41,6 +41,6 @@ void EndProgram() {
   runtime::PageChanged();
   rt.keys.Clear();
   runtime::Key key;
-  while (!rt.keys.Pop(key)) rt.backend->Sleep(100ms);
+  while (!rt.keys.Pop(key)) rt.backend->WaitForKey(100ms);
   runtime::EndRun(0);
 }

@@ -1,8 +1,9 @@
 // The one queue through which keys reach the program: a ring of 15 keys between the
 // window's event loop (or a test), which pushes, and the program thread, which takes. No
-// side ever takes a lock or waits for the other.
+// side ever takes a lock; the program thread can sleep until a key comes.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,17 +26,24 @@ class KeyboardQueue {
  public:
   static constexpr std::size_t kCapacity = 15;
 
-  // Producer side. Returns false, dropping the key, when 15 keys already wait.
-  bool Push(const Key& key) { return ring_.Push(key); }
+  // Producer side. Returns false, dropping the key, when 15 keys already wait; a key
+  // kept wakes a consumer waiting in WaitForKey.
+  bool Push(const Key& key);
 
   // Consumer side. Returns false when no key waits.
   bool Pop(Key& key) { return ring_.Pop(key); }
   bool Empty() const { return ring_.Empty(); }
   // Consumer side: discards every waiting key.
   void Clear();
+  // Consumer side: returns once a key waits, at once when one already does; sleeps until
+  // then.
+  void WaitForKey();
 
  private:
   SpscRing<Key, kCapacity> ring_;
+  // Counts the keys kept, so that a consumer that found the ring empty sleeps only while
+  // no key has come since it looked.
+  std::atomic<std::uint32_t> pushes_{0};
 };
 
 }  // namespace runtime

@@ -129,7 +129,7 @@ std::string VariableReference(int typeCode, const MacroVariable& variable,
 // Never waits: the oldest waiting key, or "" when none waits. Nothing is echoed.
 std::string ReadKey();
 
-// Waits (looking every 10 ms) for one key and returns its first byte as a one-byte text:
+// Waits for one key (woken as it comes) and returns its first byte as a one-byte text:
 // the character, or NUL for a key without one. Nothing is echoed. Count must be 1.
 std::string WaitKeys(int count = 1, SourceLine where = SourceLine::current());
 
@@ -170,7 +170,7 @@ float RandomUnit();
 void PlayTone(int frequency_hz, double duration_ticks);
 
 // Shows "Press any key to continue" on row 30 in the text colour, discards waiting keys,
-// waits (looking every 100 ms) for a new key and ends the process with status 0.
+// waits (woken as it comes) for a new key and ends the process with status 0.
 [[noreturn]] void EndProgram();
 
 // ---------------------------------------------------------------------------------------

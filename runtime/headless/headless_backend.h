@@ -72,6 +72,7 @@ class HeadlessBackend final : public Backend {
   // Backend
   microseconds TimeOfDay() override;
   void Sleep(microseconds duration) override;
+  void WaitForKey(microseconds poll) override { Sleep(poll); }
   void PlayTone(int frequency_hz, double duration_ticks) override;
   ErrorChoice ReportError(const RuntimeError& error) override;
   [[noreturn]] void EndProcess(int status) override;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <thread>
 
+#include "runtime/runtime.h"
 #include "runtime/sdl/message_boxes.h"
 
 namespace runtime::sdl {
@@ -39,6 +40,12 @@ microseconds SdlBackend::TimeOfDay() {
 void SdlBackend::Sleep(microseconds duration) {
   // A relative sleep: it also holds under a faked wall clock.
   std::this_thread::sleep_for(duration);
+}
+
+void SdlBackend::WaitForKey(microseconds) {
+  // Woken by the key itself, so an idle wait costs nothing and a key is taken at once. The
+  // run ends on the main thread, which needs nothing of this one.
+  TheRuntime().keys.WaitForKey();
 }
 
 void SdlBackend::PlayTone(int frequency_hz, double duration_ticks) {

@@ -19,6 +19,7 @@ class SdlBackend final : public Backend {
   // Program thread
   std::chrono::microseconds TimeOfDay() override;
   void Sleep(std::chrono::microseconds duration) override;
+  void WaitForKey(std::chrono::microseconds poll) override;
   void PlayTone(int frequency_hz, double duration_ticks) override;
   ErrorChoice ReportError(const RuntimeError& error) override;
   [[noreturn]] void EndProcess(int status) override;

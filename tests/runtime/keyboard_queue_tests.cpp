@@ -1,8 +1,10 @@
-// The key queue: 15 keys kept in order, the sixteenth lost. (The ring under it is tested
-// with real threads on its own.)
+// The key queue: 15 keys kept in order, the sixteenth lost, and a consumer thread that
+// sleeps until the producer thread hands it a key.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "runtime/keyboard_queue.h"
 
@@ -59,6 +61,32 @@ TEST(KeyboardQueue, ClearDiscardsEveryWaitingKey) {
   Key key;
   ASSERT_TRUE(queue.Pop(key));
   EXPECT_EQ(key.Text(), "n");
+}
+
+// A consumer asleep in WaitForKey wakes for each key the producer thread pushes, and
+// returns at once for a key already waiting. Each key is pushed only once the previous one
+// was taken, so the consumer often sleeps first; a missed wake-up hangs the test.
+TEST(KeyboardQueue, WaitingConsumerThreadWakesForEveryKey) {
+  constexpr int kKeys = 2000;
+  KeyboardQueue queue;
+  std::atomic<int> taken{0};
+  std::thread producer([&] {
+    for (int i = 0; i < kKeys; ++i) {
+      while (taken.load() < i) std::this_thread::yield();
+      queue.Push(Key::Character(static_cast<std::uint8_t>(i)));
+    }
+  });
+  int mismatches = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    queue.WaitForKey();
+    queue.WaitForKey();  // the key still waits: no sleep
+    Key key;
+    if (!queue.Pop(key) || key.bytes[0] != static_cast<std::uint8_t>(i)) ++mismatches;
+    taken.store(i + 1);
+  }
+  producer.join();
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_TRUE(queue.Empty());
 }
 
 }  // namespace
