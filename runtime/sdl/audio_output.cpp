@@ -3,6 +3,11 @@
 #include <SDL2/SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -17,9 +22,13 @@ constexpr int kRate_hz = 48000;
 // wakes its thread fewer times a second.
 constexpr Uint16 kBufferFrames = 2048;
 
+// Enough for a device that still takes its samples: its thread sleeps a buffer at most.
+constexpr auto kCloseLimit = std::chrono::milliseconds(250);
+
 std::mutex deviceLock;  // opening against closing
 SDL_AudioDeviceID device = 0;
 std::optional<TonePlayer> player;
+std::atomic<bool> closed{false};
 
 void FillBuffer(void* data, Uint8* stream, int length_bytes) {
   auto* samples = reinterpret_cast<std::int16_t*>(stream);
@@ -54,6 +63,12 @@ TonePlayer* OpenAudioOutput() {
   return &*player;
 }
 
+void* CloseDevice(void* closing) {
+  SDL_CloseAudioDevice(static_cast<SDL_AudioDeviceID>(reinterpret_cast<std::uintptr_t>(closing)));
+  closed.store(true);
+  return nullptr;
+}
+
 }  // namespace
 
 void StartAudioOutput(void (*attach)(TonePlayer* player)) {
@@ -69,9 +84,22 @@ void StartAudioOutput(void (*attach)(TonePlayer* player)) {
 
 void CloseAudioOutput() {
   const std::unique_lock guard(deviceLock, std::try_to_lock);
-  if (!guard.owns_lock()) return;
-  if (device != 0) SDL_CloseAudioDevice(device);
+  if (!guard.owns_lock() || device == 0) return;
+  // SDL's close waits for the device's thread, which a device that no longer takes its
+  // samples (a stalled sound server, a pipe nobody reads) holds forever: the close gets a
+  // thread of its own and a moment, and the run ends without it after that. A thread
+  // that cannot be made (memory ran out) leaves the device to the end of the process.
+  pthread_t closer;
+  if (pthread_create(&closer, nullptr, CloseDevice,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(device))) != 0) {
+    return;
+  }
+  pthread_detach(closer);
   device = 0;
+  const auto until = std::chrono::steady_clock::now() + kCloseLimit;
+  while (!closed.load() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace runtime::sdl

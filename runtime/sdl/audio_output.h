@@ -10,7 +10,8 @@ namespace runtime::sdl {
 // to `attach`; without a device nothing is attached.
 void StartAudioOutput(void (*attach)(TonePlayer* player));
 
-// Stops the device before the process ends; does nothing while it is still opening.
+// Stops the device before the process ends; does nothing while it is still opening, and
+// gives up within a quarter of a second on a device that no longer takes its samples.
 void CloseAudioOutput();
 
 }  // namespace runtime::sdl

@@ -3,19 +3,24 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <thread>
 
 #include "runtime/runtime.h"
 #include "runtime/sdl/audio_output.h"
-#include "runtime/sdl/display_loss.h"
 #include "runtime/sdl/key_mapping.h"
 #include "runtime/sdl/message_boxes.h"
+#include "runtime/sdl/run_guard.h"
 #include "runtime/sdl/sdl_backend.h"
 #include "runtime/sdl/sdl_platform.h"
+#include "runtime/sdl/standard_error.h"
 #include "runtime/sdl/window.h"
+#include "runtime/sdl/x_errors.h"
 
 namespace runtime::sdl {
 
@@ -26,8 +31,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kFramePeriod = std::chrono::milliseconds(32);
 // A sleeping presenter is woken by every change of the page; this only bounds the sleep.
 constexpr auto kQuietWait = std::chrono::milliseconds(500);
+// A display that takes the connection and then never answers would hold the start forever.
+constexpr auto kOpeningLimit = std::chrono::seconds(10);
 
 Window window;
+KeyMapping keyMapping;
 Uint32 wakeEventType = static_cast<Uint32>(-1);
 
 void OutOfMemory() {
@@ -42,36 +50,80 @@ bool Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) ShutDownAndExit(0);
       return event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_SYSWMEVENT:
+      OnWindowSystemEvent(event);
+      return false;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
     case SDL_TEXTINPUT:
-      for (const Key& key : KeysForEvent(event)) TheRuntime().keys.Push(key);
+      for (const Key& key : keyMapping.KeysFor(event)) TheRuntime().keys.Push(key);
       return false;
     default:
       return false;
   }
 }
 
-}  // namespace
+void DropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-bool OpenPlatform() {
+// Settings that no environment variable may change, as the tutor takes none.
+void SetHints() {
+  const auto set = [](const char* name, const char* value) {
+    SDL_SetHintWithPriority(name, value, SDL_HINT_OVERRIDE);
+  };
+  // Only an X window that a person sees will do: left to the environment SDL may take a
+  // dummy or offscreen driver, and the tutor would run unseen.
+  set(SDL_HINT_VIDEODRIVER, "x11");
   // Without this SDL emulates the window's framebuffer with OpenGL, in software where
   // there is no GPU: fourteen times the CPU and eight times the memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // Only a window a person sees will do: left to itself SDL falls back to an offscreen
-  // driver when there is no display, and the tutor would run unseen.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  EndRunOnDisplayLoss();
+  set(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  set(SDL_HINT_RENDER_DRIVER, "software");
+  set(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // SIGTERM and SIGINT are the run guard's, which ends the run whatever the loop does.
+  set(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+// The first line of a library's report, as printable text.
+std::string FirstLine(const std::string& report) {
+  std::string line;
+  for (const char c : report) {
+    if (c == '\n' && !line.empty()) break;
+    if (static_cast<unsigned char>(c) >= ' ' && c != 0x7F) line += c;
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line.substr(0, 200);
+}
+
+// A display that refuses the connection has libxcb print its reason, and Xlib more:
+// the tutor says it in one line of its own instead.
+bool OpenWindowQuietly() {
+  StandardErrorCapture capture;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "%s: no X display to open the window on (%s)\n",
-                 program_invocation_short_name, SDL_GetError());
+    const std::string reason = FirstLine(capture.Finish());
+    const std::string line =
+        reason.empty() ? "no X display to open the window on (" + std::string(SDL_GetError()) + ")"
+                       : "the X display refused the connection (" + reason + ")";
+    SayOneLine(line.c_str());
     return false;
   }
   if (!window.Open()) {
-    std::fprintf(stderr, "%s: cannot open the window: %s\n", program_invocation_short_name,
-                 SDL_GetError());
+    capture.Finish();
+    SayOneLine(("cannot open the window: " + std::string(SDL_GetError())).c_str());
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool OpenPlatform() {
+  GuardTheRun(kOpeningLimit);
+  // SDL's log (the warnings of the disk sound driver, say) is no part of the tutor's output.
+  SDL_LogSetOutputFunction(DropLogMessage, nullptr);
+  SetHints();
+  EndRunOnXErrors();
+  if (!OpenWindowQuietly()) return false;
+  WatchWindow(window.handle());
   wakeEventType = SDL_RegisterEvents(1);
   SetBoxParent(window.handle());
   TheSdlBackend().BindToMainThread();
@@ -79,6 +131,7 @@ bool OpenPlatform() {
   SDL_StartTextInput();
   // The page as it is (a new black page) is on screen before the program starts.
   window.Present(false);
+  WindowOpened();
   return true;
 }
 
@@ -130,7 +183,14 @@ void RunEventLoop() {
   }
 }
 
-void ShutDownAndExit(int status) {
+void ShutDownAndExit(int status, const char* line) {
+  // Several threads may end the run at once (the display gone under both the main and the
+  // program thread, say): the first says its line and ends it, the others wait for that.
+  static std::atomic<bool> ending{false};
+  if (ending.exchange(true)) {
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  }
+  if (line != nullptr) SayOneLine(line);
   CloseAudioOutput();
   std::fflush(stdout);
   // _Exit runs no destructors: the program thread may still be using the runtime.

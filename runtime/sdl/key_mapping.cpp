@@ -1,12 +1,17 @@
 #include "runtime/sdl/key_mapping.h"
 
 #include <optional>
+#include <utility>
 
 #include "runtime/font.h"
 
 namespace runtime::sdl {
 
 namespace {
+
+// The scan codes of the letter keys of the PC keyboard, from A to Z.
+constexpr std::uint8_t kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 std::optional<Key> KeyWithoutText(const SDL_Keysym& keysym) {
   switch (keysym.sym) {
@@ -77,6 +82,11 @@ std::optional<Key> KeyWithoutText(const SDL_Keysym& keysym) {
         break;
     }
   }
+  // Alt with a letter gives no character, only the letter key's scan code, so it is no
+  // command and no part of a typed line.
+  if ((keysym.mod & KMOD_ALT) != 0 && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
+    return Key::Scan(kLetterScanCodes[keysym.sym - SDLK_a]);
+  }
   // Control with a letter types its control code; text input never carries those.
   if ((keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & KMOD_ALT) == 0 && keysym.sym >= SDLK_a &&
       keysym.sym <= SDLK_z) {
@@ -121,11 +131,18 @@ std::vector<char32_t> CodePoints(const char* text) {
 
 }  // namespace
 
-std::vector<Key> KeysForEvent(const SDL_Event& event) {
+std::vector<Key> KeyMapping::KeysFor(const SDL_Event& event) {
   std::vector<Key> keys;
   if (event.type == SDL_KEYDOWN) {
-    if (const std::optional<Key> key = KeyWithoutText(event.key.keysym)) keys.push_back(*key);
+    const std::optional<Key> key = KeyWithoutText(event.key.keysym);
+    if (key) keys.push_back(*key);
+    pressGaveKey_ = key.has_value();
+  } else if (event.type == SDL_KEYUP || event.type == SDL_TEXTEDITING) {
+    pressGaveKey_ = false;
   } else if (event.type == SDL_TEXTINPUT) {
+    // The text of a press that gave a key (Alt with a letter) is that same press. Other
+    // events (a wake-up pushed by the program thread) may come between the two.
+    if (std::exchange(pressGaveKey_, false)) return keys;
     for (const char32_t point : CodePoints(event.text.text)) {
       // Text input never carries control characters; the keys above bring those.
       if (point < 0x20 || point == 0x7F) continue;

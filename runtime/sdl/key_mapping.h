@@ -1,6 +1,7 @@
 // What the program's key queue receives for a window event: printable characters only
 // from text input, as their code page 437 bytes; Esc, Enter, Backspace, Tab and the keys
-// without a character from key presses, the last as a NUL and their PC scan code.
+// without a character from key presses, the last as a NUL and their PC scan code. Alt
+// with a letter is such a key, as on the PC keyboard: its letter is no character.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -11,8 +12,17 @@
 
 namespace runtime::sdl {
 
-// The keys, in order, that one event gives; none for most events (releases, modifiers
-// alone, characters code page 437 lacks). A press never gives both a key here and text.
-std::vector<Key> KeysForEvent(const SDL_Event& event);
+class KeyMapping {
+ public:
+  // The keys, in order, that one event gives; none for most events (releases, modifiers
+  // alone, characters code page 437 lacks). Events are given in the order they came, as
+  // a press that gives a key here drops the text input that follows it: one press never
+  // gives both.
+  std::vector<Key> KeysFor(const SDL_Event& event);
+
+ private:
+  // The last keyboard event was a press that gave a key.
+  bool pressGaveKey_ = false;
+};
 
 }  // namespace runtime::sdl

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "runtime/sdl/standard_error.h"
+
 namespace runtime::sdl {
 
 namespace {
@@ -40,7 +42,11 @@ ErrorChoice AskToContinue(const RuntimeError& error) {
                                SDL_arraysize(buttons), buttons, nullptr};
   int pressed = kNo;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-    std::fprintf(stderr, "%s: %s\n%s\n", title, text, SDL_GetError());
+    // Said in one line, as the run ends here.
+    const std::string line = texts.title + ": line " + std::to_string(error.line) + ", " +
+                             error.message + " (the box could not be shown: " + SDL_GetError() +
+                             ")";
+    SayOneLine(line.c_str());
     return ErrorChoice::kEnd;
   }
   return pressed == kYes ? ErrorChoice::kContinue : ErrorChoice::kEnd;
@@ -50,7 +56,7 @@ void ShowOutOfMemoryBox() {
   char title[128];
   std::snprintf(title, sizeof title, "Critical Error - %s", ProgramName());
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, "Out of memory", parent) != 0) {
-    std::fprintf(stderr, "%s: out of memory\n", ProgramName());
+    SayOneLine("out of memory");
   }
 }
 

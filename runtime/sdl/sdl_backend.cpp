@@ -90,10 +90,7 @@ void SdlBackend::ReportOutOfMemory() {
   // to come to the box: when it has not taken the request by then, the run ends here,
   // said in one line, rather than hanging.
   std::this_thread::sleep_for(kOutOfMemoryHandOver);
-  if (!outOfMemoryServed_.load()) {
-    std::fprintf(stderr, "%s: out of memory\n", program_invocation_short_name);
-    ShutDownAndExit(1);
-  }
+  if (!outOfMemoryServed_.load()) ShutDownAndExit(1, "out of memory");
   WaitForever();
 }
 

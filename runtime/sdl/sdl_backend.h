@@ -63,8 +63,9 @@ SdlBackend& TheSdlBackend();
 // Wakes the main thread's event loop from another thread.
 void WakeEventLoop();
 
-// Main thread: closes the sound device and ends the process at once with the status,
-// whatever the program thread is doing.
-[[noreturn]] void ShutDownAndExit(int status);
+// Any thread: says the line (when given) on standard error, closes the sound device and
+// ends the process at once with the status, whatever the other threads are doing. Only
+// the first call ends the run; any other waits for it.
+[[noreturn]] void ShutDownAndExit(int status, const char* line = nullptr);
 
 }  // namespace runtime::sdl

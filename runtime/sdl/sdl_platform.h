@@ -7,9 +7,11 @@
 
 namespace runtime::sdl {
 
-// Opens the 640x480 window titled "Untitled", then the sound device when there is one.
-// When no window can be made (no X display, say) it prints one line on standard error
-// and returns false.
+// Opens the 640x480 window titled "Untitled" on the X display. When no window can be made
+// (no X display, or one that refuses the connection) it prints one line on standard error
+// and returns false. From its start SIGTERM and SIGINT end the run, and an opening that
+// takes over 10 s ends it with one line and status 1. The sound device is opened by the
+// event loop.
 bool OpenPlatform();
 
 // The backend of the real window: the system clock, real sleeps, the sound device, the

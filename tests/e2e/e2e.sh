@@ -198,7 +198,7 @@ case $case_name in
     wait_said ready
     command_probe keys
     press a Z space 7 eacute ntilde Return BackSpace Tab Escape Up Down Left Right Home End \
-      Prior Next Insert Delete F1 F10 F11 F12 Shift_L ctrl+j period
+      Prior Next Insert Delete F1 F10 F11 F12 Shift_L ctrl+j alt+s alt+P period
     wait_said "key 2e"
     expected="key 61
 key 5a
@@ -225,6 +225,8 @@ key 00 44
 key 00 85
 key 00 86
 key 0a
+key 00 1f
+key 00 19
 key 2e"
     actual=$(grep '^key ' "$work/out")
     [[ $actual == "$expected" ]] || fail "keys arrived as:
@@ -358,6 +360,162 @@ $actual"
     [[ -s $work/err ]] && fail "said something on standard error: $(head -n 3 "$work/err")"
     "$close_window" "$window"
     expect_exit 0
+    ;;
+
+  stalled_sound_device_ends_at_once)
+    # A sound device that takes 64 KiB and then nothing more, as a sound server that stops
+    # answering: SDL's disk driver writing into a pipe that its reader stops reading. Every
+    # way of ending must still end the process at once with its usual status; a tone
+    # asked for meanwhile must not hold the program up. (Not under libfaketime, whose
+    # sleeps would let the driver write as fast as it can.)
+    start_xvfb
+    xvfb=${pids[-1]}
+    fake_time=""
+    mkfifo "$work/sound"
+    (exec <"$work/sound"; head -c 65536 >/dev/null; exec sleep 600) &
+    pids+=($!)
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound"
+    # The device's thread blocks in its write to the full pipe.
+    stalled() { grep -q pipe_write /proc/"$program_pid"/task/*/wchan 2>/dev/null; }
+    ended_at_once() {
+      local start=$1 expected=$2
+      expect_exit "$expected" 3
+      echo "ended $3 with status $expected in $((($(date +%s%N) - start) / 1000000)) ms"
+    }
+    for way in close-window sigterm sigint end-key display-lost error-box-no tone; do
+      [[ $way == display-lost ]] && { start_xvfb; xvfb=${pids[-1]}; }
+      if [[ $way == error-box-no || $way == tone ]]; then
+        open_program "$probe"
+        wait_said ready
+      else
+        open_program "$tutor"
+      fi
+      wait_until 20 stalled || fail "the sound device did not stall ($way)"
+      start=$(date +%s%N)
+      case $way in
+        close-window) "$close_window" "$window" && ended_at_once "$start" 0 "$way" ;;
+        sigterm) kill -TERM "$program_pid" && ended_at_once "$start" 0 "$way" ;;
+        sigint) kill -INT "$program_pid" && ended_at_once "$start" 0 "$way" ;;
+        end-key)
+          press Escape
+          wait_until 20 shows 0 464 "Press any key to continue" FFFFFF || fail "no end line"
+          start=$(date +%s%N)
+          press a
+          ended_at_once "$start" 0 "$way"
+          ;;
+        display-lost)
+          kill "$xvfb"
+          ended_at_once "$start" 1 "$way"
+          [[ $(cat "$work/err") == "clock-tutor: the connection to the X display was lost" ]] ||
+            fail "the lost display said: $(head -n 5 "$work/err")"
+          start_xvfb
+          ;;
+        error-box-no)
+          command_probe error
+          wait_until 30 box_window "Unhandled Error #5 - $(basename "$probe")" || fail "no error box"
+          xdotool windowfocus --sync "$box"
+          start=$(date +%s%N)
+          press Escape
+          ended_at_once "$start" 1 "$way"
+          ;;
+        tone)
+          command_probe tone
+          command_probe tone
+          two_tones() { [[ $(grep -cx toned "$work/out") == 2 ]]; }
+          wait_until 5 two_tones || fail "a tone held the program up while the device stalled"
+          "$close_window" "$window"
+          ended_at_once "$start" 0 "after two tones"
+          ;;
+      esac
+      [[ $way == display-lost || ! -s $work/err ]] || fail "said on standard error: $(head -n 3 "$work/err")"
+    done
+    ;;
+
+  x_errors_end_in_one_line)
+    # Another program destroys the window, in the live clock and in the learning mode: the
+    # run ends through the tutor's own path, one line and status 1. (Any time of day will
+    # do: ThreadSanitizer runs this too, and libfaketime now and then hangs its binary.)
+    fake_time=""
+    start_xvfb
+    for mode in live learning; do
+      open_program "$tutor"
+      if [[ $mode == learning ]]; then
+        press l
+        wait_until 20 shows 24 400 "It's " AAAAAA || fail "no learning entry"
+      fi
+      xdotool windowclose "$window"
+      expect_exit 1 10
+      [[ $(cat "$work/err") == "clock-tutor: the window was destroyed by another program" ]] ||
+        fail "the destroyed window ($mode) said: $(head -n 8 "$work/err")"
+    done
+    # A display that refuses the connection (a wrong authorisation) is named as such.
+    rm -f "$work/auth"
+    xauth -q -f "$work/auth" add :0 . "$(mcookie)"
+    Xvfb -displayfd 3 -auth "$work/auth" -nolisten tcp 3>"$work/locked" 2>/dev/null &
+    pids+=($!)
+    wait_until 30 test -s "$work/locked" || fail "the locked Xvfb did not start"
+    status=0
+    DISPLAY=":$(head -n 1 "$work/locked")" XAUTHORITY=/dev/null "$tutor" >"$work/out" 2>"$work/err" ||
+      status=$?
+    [[ $status == 1 && $(wc -l <"$work/err") == 1 ]] ||
+      fail "a refused connection: status $status, said $(head -n 5 "$work/err")"
+    grep -q "^clock-tutor: the X display refused the connection (.\+)$" "$work/err" ||
+      fail "the refusal is not named: $(cat "$work/err")"
+    ;;
+
+  forced_video_driver_still_opens_x11)
+    # Whatever SDL_VIDEODRIVER says, the window is an X window: shown with a display, and
+    # without one a line and status 1.
+    start_xvfb
+    for driver in dummy offscreen wayland; do
+      export SDL_VIDEODRIVER=$driver
+      open_program "$tutor"
+      wait_until 20 shows 16 32 "M" 00AA00 || fail "no menu in the window ($driver)"
+      "$close_window" "$window"
+      expect_exit 0
+      status=0
+      env -u DISPLAY "$tutor" >"$work/out" 2>"$work/err" || status=$?
+      [[ $status == 1 && $(wc -l <"$work/err") == 1 ]] ||
+        fail "without a display ($driver): status $status, said $(head -n 5 "$work/err")"
+      grep -q "no X display" "$work/err" || fail "the line does not say what is missing"
+    done
+    ;;
+
+  alt_letters_are_no_commands)
+    # Alt+S, Alt+P and Alt+L give no letter: the tutor neither ends nor starts a lesson. The
+    # M after them shows the menu once they have been taken, one a second.
+    start_xvfb
+    open_program "$tutor"
+    press alt+s alt+p alt+l alt+S m
+    wait_until 20 shows 24 32 "nglish / Spanish / both  " AAAAAA || fail "no menu after the keys"
+    running || fail "Alt+S ended the tutor"
+    shows 24 368 "$(printf '%16s')" FFFFFF || fail "Alt+P or Alt+L started a lesson"
+    shows 472 176 "$(printf '%20s')" FFFFFF || fail "Alt+L started the learning mode"
+    "$close_window" "$window"
+    expect_exit 0
+    ;;
+
+  silent_display_gives_up)
+    # A display that takes the connection and never answers: the tutor gives up after 10 s
+    # with one line, and SIGTERM or SIGINT end it before that.
+    "$(dirname "$close_window")/silent_display" >"$work/silent" &
+    pids+=($!)
+    wait_until 10 test -s "$work/silent" || fail "the silent display did not start"
+    export DISPLAY="127.0.0.1:$(head -n 1 "$work/silent")"
+    for signal in TERM INT; do
+      "$tutor" >"$work/out" 2>"$work/err" &
+      program_pid=$!
+      pids+=("$program_pid")
+      connected() { [[ -n $(ls -l /proc/"$program_pid"/fd 2>/dev/null | grep socket) ]]; }
+      wait_until 10 connected || fail "the tutor did not connect"
+      kill -"$signal" "$program_pid"
+      expect_exit 0 3
+    done
+    status=0
+    "$tutor" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 1 ]] || fail "status $status after the display did not answer"
+    [[ $(cat "$work/err") == "clock-tutor: the X display did not answer within 10 seconds" ]] ||
+      fail "said: $(head -n 5 "$work/err")"
     ;;
 
   practice_question_and_answer)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-using runtime::sdl::KeysForEvent;
+using runtime::sdl::KeyMapping;
 
 SDL_Event Press(SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN, Uint16 mod = 0,
                 Uint32 type = SDL_KEYDOWN) {
@@ -35,11 +36,21 @@ SDL_Event Text(const char* utf8) {
   return event;
 }
 
-// The queued keys as the program would read them, one after the other.
-std::string Queued(const SDL_Event& event) {
+// The queued keys as the program would read them, one after the other, for events that
+// came in this order.
+std::string Queued(std::initializer_list<SDL_Event> events) {
+  KeyMapping mapping;
   std::string bytes;
-  for (const runtime::Key& key : KeysForEvent(event)) bytes += key.Text();
+  for (const SDL_Event& event : events) {
+    for (const runtime::Key& key : mapping.KeysFor(event)) bytes += key.Text();
+  }
   return bytes;
+}
+
+SDL_Event UserEvent() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  return event;
 }
 
 std::string Scan(std::uint8_t code) {
@@ -92,7 +103,14 @@ const MappingCase kCases[] = {
     {"KeypadUpWithoutNumLock", Press(SDLK_KP_8, SDL_SCANCODE_KP_8), Scan(72)},
     {"KeypadDigitWithNumLockComesAsText", Press(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), ""},
     {"ControlLetter", Press(SDLK_j, SDL_SCANCODE_J, KMOD_LCTRL), "\n"},
-    {"ControlAltLetterIsLeftToText", Press(SDLK_q, SDL_SCANCODE_Q, KMOD_RCTRL | KMOD_RALT), ""},
+    // Alt with a letter types no character, as on the PC keyboard: NUL and the scan code.
+    {"AltLetter", Press(SDLK_s, SDL_SCANCODE_S, KMOD_LALT), Scan(31)},
+    {"RightAltLetter", Press(SDLK_p, SDL_SCANCODE_P, KMOD_RALT), Scan(25)},
+    {"ShiftAltLetter", Press(SDLK_l, SDL_SCANCODE_L, KMOD_LALT | KMOD_LSHIFT), Scan(38)},
+    {"ControlAltLetter", Press(SDLK_q, SDL_SCANCODE_Q, KMOD_RCTRL | KMOD_RALT), Scan(16)},
+    {"AltFirstAndLastLetters", Press(SDLK_a, SDL_SCANCODE_A, KMOD_LALT), Scan(30)},
+    {"AltZ", Press(SDLK_z, SDL_SCANCODE_Z, KMOD_LALT), Scan(44)},
+    {"AltDigitIsLeftToText", Press(SDLK_1, SDL_SCANCODE_1, KMOD_LALT), ""},
     {"HeldArrowRepeats", Repeated(Press(SDLK_UP)), Scan(72)},
     {"HeldBackspaceRepeats", Repeated(Press(SDLK_BACKSPACE)), "\b"},
     // A letter's press gives nothing: its character comes with the text input.
@@ -107,14 +125,26 @@ const MappingCase kCases[] = {
 class KeyMappingTest : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(KeyMappingTest, QueuesBytes) {
-  EXPECT_EQ(Queued(GetParam().event), GetParam().bytes);
+  EXPECT_EQ(Queued({GetParam().event}), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, KeyMappingTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The window sends a press and then its text: the text of a press that gave a key is the
+// same press and goes, whatever non-keyboard event comes between; other text stays.
+TEST(KeyMappingTest, APressThatGaveAKeyGivesNoTextToo) {
+  const SDL_Event altS = Press(SDLK_s, SDL_SCANCODE_S, KMOD_LALT);
+  const SDL_Event releaseS = Press(SDLK_s, SDL_SCANCODE_S, KMOD_LALT, SDL_KEYUP);
+  EXPECT_EQ(Queued({altS, Text("s")}), Scan(31));
+  EXPECT_EQ(Queued({altS, UserEvent(), Text("s")}), Scan(31));
+  EXPECT_EQ(Queued({altS, Text("s"), releaseS, Text("s")}), Scan(31) + "s");
+  EXPECT_EQ(Queued({altS, releaseS, Text("s")}), Scan(31) + "s");
+  EXPECT_EQ(Queued({Press(SDLK_s, SDL_SCANCODE_S), Text("s")}), "s");
+}
+
 TEST(KeyMappingTest, KeysWithoutCharacterAreTwoBytesEach) {
-  const std::vector<runtime::Key> keys = KeysForEvent(Press(SDLK_F5));
+  const std::vector<runtime::Key> keys = KeyMapping().KeysFor(Press(SDLK_F5));
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].length, 2);
   EXPECT_EQ(keys[0].bytes[1], 63);
