@@ -13,6 +13,7 @@
 
 #include "runtime/runtime.h"
 #include "runtime/sdl/audio_output.h"
+#include "runtime/sdl/frame_pacing.h"
 #include "runtime/sdl/key_mapping.h"
 #include "runtime/sdl/message_boxes.h"
 #include "runtime/sdl/run_guard.h"
@@ -26,11 +27,6 @@ namespace runtime::sdl {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// About 30 frames a second at most: smooth for typing and drawing, cheap when idle.
-constexpr auto kFramePeriod = std::chrono::milliseconds(32);
-// A sleeping presenter is woken by every change of the page; this only bounds the sleep.
-constexpr auto kQuietWait = std::chrono::milliseconds(500);
 // A display that takes the connection and then never answers would hold the start forever.
 constexpr auto kOpeningLimit = std::chrono::seconds(10);
 
@@ -149,30 +145,28 @@ void WakeEventLoop() {
 void RunEventLoop() {
   SdlBackend& backend = TheSdlBackend();
   StartAudioOutput([](TonePlayer* player) { TheSdlBackend().AttachPlayer(player); });
-  // At most one frame a period. After a quiet spell the next change shows at once.
-  auto lastFrame = Clock::now() - kFramePeriod;
+  auto lastFrame = FrameClock::now() - kFramePeriod;
   bool exposed = false;
   for (;;) {
-    const auto now = Clock::now();
-    auto wakeAt = lastFrame + kFramePeriod;
+    const auto now = FrameClock::now();
     if (exposed) {
       window.Present(true);
       exposed = false;
     }
-    if (window.PageChanged()) {
-      if (now >= wakeAt) {
-        window.Present(false);
-        lastFrame = now;
-        wakeAt = now + kFramePeriod;  // drawing usually goes on: look again then
-      }
-    } else if (now >= wakeAt) {
-      // Nothing to show: sleep until an event, a box or the end is asked for, or the
-      // program changes the page. Looking once more after raising the flag closes the
-      // gap in which a change would neither be seen nor wake the loop.
-      backend.SetPresenterAsleep(true);
-      wakeAt = window.PageChanged() ? now : now + kQuietWait;
+    const FramePlan plan = PlanFrame(window.PageChanged(), now - lastFrame);
+    auto wakeAt = now + plan.wait;
+    if (plan.show) {
+      window.Present(false);
+      lastFrame = now;
     }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Clock::now());
+    if (plan.fallAsleep) {
+      // Asleep until an event, a box or the end is asked for, or the program changes the
+      // page. Looking once more after raising the flag closes the gap in which a change
+      // would neither be seen nor wake the loop.
+      backend.SetPresenterAsleep(true);
+      if (window.PageChanged()) wakeAt = now;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - FrameClock::now());
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long>(wait.count(), 1)))) {
       exposed = Handle(event) || exposed;
