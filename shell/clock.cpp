@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {

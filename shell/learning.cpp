@@ -9,6 +9,7 @@
 #include "runtime/screen_runtime.h"
 #include "shell/check_answer.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 void Practice() {

@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// Module-level texts shared by the routines (code page 437).
-extern std::string language;    // "English" or "Spanish"
-extern std::string hourText;    // the hour of the time on show
-extern std::string minuteText;  // the minute of the time on show
-
 // The entry routine: prepares the page and runs the main key loop; never returns.
 [[noreturn]] void MainRoutine();
 

@@ -111,7 +111,7 @@ TEST_P(KeyMappingTest, QueuesBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, KeyMappingTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(KeyMappingTest, KeysWithoutCharacterAreTwoBytesEach) {
   const std::vector<runtime::Key> keys = KeysForEvent(Press(SDLK_F5));

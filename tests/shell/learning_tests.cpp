@@ -10,6 +10,7 @@
 #include "shell/check_answer.h"
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
+#include "texts/shared_texts.h"
 
 namespace {
 
