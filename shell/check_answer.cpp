@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "runtime/screen_runtime.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 #include "texts/shared_texts.h"
 #include "words/words.h"
@@ -24,7 +25,7 @@ std::string WithBlanks(std::int16_t count) {
 // runs past column 80; up to 21 each answer has its own cell.
 void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
   SetColor(9);
-  SetTextCursor(27, kPanelColumn);
+  SetTextCursor(kBarRow, kPanelColumn);
   PrintText(std::string(kBarCells, kShade));
 
   const bool proportional = answerCount > kBarCells + 1;
@@ -34,19 +35,19 @@ void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
     rightCells = ToInteger16(static_cast<double>(kBarCells) * rightCount / answerCount);
     wrongCells = kBarCells - rightCells;
   }
-  SetTextCursor(27, kPanelColumn);
+  SetTextCursor(kBarRow, kPanelColumn);
   SetColor(10);
   PrintText(std::string(static_cast<std::size_t>(rightCells), kShade));
   SetColor(4);
   PrintText(std::string(static_cast<std::size_t>(wrongCells), kShade));
   if (proportional) {
     // The 21st answer's cell, right of the frame.
-    SetTextCursor(27, kPanelColumn + kBarCells);
+    SetTextCursor(kBarRow, kPanelColumn + kBarCells);
     PrintText(" ");
   }
 
   SetColor(15);
-  SetTextCursor(28, 67);
+  SetTextCursor(kFiguresRow, kFiguresColumn);
   PrintText(WithBlanks(rightCount));
   PrintText("/");
   PrintText(WithBlanks(answerCount));
@@ -62,13 +63,13 @@ void CountOne(std::int16_t& count) {
 void CheckAnswer(const std::string& answerText, std::string& correctText, std::int16_t& rightCount,
                  std::int16_t& answerCount) {
   correctText = ReadTime(hourText, minuteText);
-  SetTextCursor(27, 4);
+  SetTextCursor(kWordsRow, kLessonColumn);
   SetColor(3);
   PrintText(correctText, NewLine::kYes);
 
   // Blanks and punctuation do not count; letter case does.
   const bool right = Gist(correctText) == Gist(answerText);
-  SetTextCursor(28, 4);
+  SetTextCursor(kVerdictRow, kLessonColumn);
   if (right) {
     if (language == "English") {
       PrintText("Exactly! Press ESC to exit, any other key to continue.");

@@ -45,7 +45,7 @@ void MainRoutine() {
       Learning();
     } else if (key == "P") {
       Practice();
-    } else if (key == "S" || key == "\x1B") {
+    } else if (key == "S" || key == kEscKey) {
       EndProgram();
     }
     lastKey = Clock(displayMode);

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// The key that Esc gives, as ReadKey, WaitKeys and Clock return it.
+inline constexpr char kEscKey[] = "\x1B";
+
 // The entry routine: prepares the page and runs the main key loop; never returns.
 [[noreturn]] void MainRoutine();
 
