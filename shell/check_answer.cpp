@@ -1,5 +1,6 @@
 #include "shell/check_answer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "runtime/screen_runtime.h"
@@ -47,10 +48,14 @@ void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
   }
 
   SetColor(15);
-  SetTextCursor(kFiguresRow, kFiguresColumn);
-  PrintText(WithBlanks(rightCount));
+  const std::string rightFigures = WithBlanks(rightCount);
+  const std::string answerFigures = WithBlanks(answerCount);
+  const auto width = static_cast<int>(rightFigures.size() + 1 + answerFigures.size());
+  // Too wide for column 67 once both counts pass 9,999, they end at column 80, not on row 29.
+  SetTextCursor(kFiguresRow, std::min(kFiguresColumn, kRowWidth + 1 - width));
+  PrintText(rightFigures);
   PrintText("/");
-  PrintText(WithBlanks(answerCount));
+  PrintText(answerFigures);
 }
 
 // The counts only grow; they stop at the largest 16-bit value rather than turn negative.

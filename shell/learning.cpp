@@ -149,7 +149,7 @@ void Learning() {
       return;
     }
     // The correct sentence and the verdict go; the bar from column 60 and the figures
-    // from column 67 stay.
+    // right of column 62 stay.
     SetTextCursor(kWordsRow, 1);
     PrintText(std::string(55, ' '));
     SetTextCursor(kVerdictRow, 1);
