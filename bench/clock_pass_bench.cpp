@@ -15,6 +15,7 @@
 #include "runtime/runtime.h"
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "display/clock_centre.h"
 #include "display/display.h"
 #include "runtime/screen_runtime.h"
 
 namespace {
 
-constexpr Point kCentre{320, 240};
 constexpr double kAspect = 1.33;
 constexpr double kInnerRadius = 150;
 constexpr double kOuterRadius = 165;
@@ -70,20 +70,20 @@ void DrawClock() {
     DrawMacro("TA=" + VariableReference(2, rayTurn) + "C4" + rayTail);
   }
 
-  DrawCircle(1, kCentre, kInnerRadius, kAspect);
-  DrawCircle(1, kCentre, kOuterRadius, kAspect);
+  DrawCircle(1, kClockCentre, kInnerRadius, kAspect);
+  DrawCircle(1, kClockCentre, kOuterRadius, kAspect);
   // Both seeds are red ray pixels; only the blue border stops these fills.
-  FloodFill(7, 1, kCentre);
-  FloodFill(0, 1, {130, 240});
+  FloodFill(7, 1, kClockCentre);
+  FloodFill(0, 1, {130, kClockCentre.y});
 
-  DrawCircle(4, kCentre, kInnerRadius, kAspect);
-  DrawCircle(4, kCentre, kOuterRadius, kAspect);
+  DrawCircle(4, kClockCentre, kInnerRadius, kAspect);
+  DrawCircle(4, kClockCentre, kOuterRadius, kAspect);
   for (const BezelSector& sector : BezelSectors) {
     FloodFill(sector.colour, 4, sector.seed);
   }
 
-  DrawCircle(8, kCentre, kOuterRadius, kAspect);
-  DrawCircle(8, kCentre, kInnerRadius, kAspect);
+  DrawCircle(8, kClockCentre, kOuterRadius, kAspect);
+  DrawCircle(8, kClockCentre, kInnerRadius, kAspect);
 
   x1 = 410;
   y1 = 20;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "display/clock_centre.h"
 #include "display/display.h"
 #include "runtime/screen_runtime.h"
 
@@ -66,8 +67,8 @@ void ShowTime(const std::string& hourText, const std::string& minuteText,
 
   const auto DrawStroke = [](std::int16_t strokeOffset, bool horizontal, const MacroVariable& angle,
                              const char* colourCommand, const std::string& length) {
-    const Point start =
-        horizontal ? Point{320 + strokeOffset, 240} : Point{320, 240 + strokeOffset};
+    const Point start = horizontal ? Point{kClockCentre.x + strokeOffset, kClockCentre.y}
+                                   : Point{kClockCentre.x, kClockCentre.y + strokeOffset};
     // Puts the pen at the stroke's start; the stroke's first pixel covers it.
     SetPixel(15, start);
     DrawMacro("TA=" + VariableReference(2, angle) + colourCommand + "NU" + length);
@@ -96,7 +97,7 @@ void ShowTime(const std::string& hourText, const std::string& minuteText,
     }
   };
 
-  FloodFill(7, 8, {320, 240});
+  FloodFill(7, 8, kClockCentre);
 
   hourValue = ToInteger16(NumericValue(hourText));
   minuteValue = ToInteger16(NumericValue(minuteText));

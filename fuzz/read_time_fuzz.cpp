@@ -16,7 +16,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "runtime/screen_runtime.h"
-#include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {

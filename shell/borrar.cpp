@@ -2,9 +2,10 @@
 #include <string>
 
 #include "runtime/screen_runtime.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 
 void Borrar(std::int16_t row) {
   SetTextCursor(row, 1);
-  PrintText(std::string(80, ' '));
+  PrintText(std::string(kRowWidth, ' '));
 }

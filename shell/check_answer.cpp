@@ -1,9 +1,12 @@
 #include "shell/check_answer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "runtime/screen_runtime.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {
@@ -23,7 +26,7 @@ std::string WithBlanks(std::int16_t count) {
 // runs past column 80; up to 21 each answer has its own cell.
 void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
   SetColor(9);
-  SetTextCursor(27, kPanelColumn);
+  SetTextCursor(kBarRow, kPanelColumn);
   PrintText(std::string(kBarCells, kShade));
 
   const bool proportional = answerCount > kBarCells + 1;
@@ -33,22 +36,26 @@ void ShowScore(std::int16_t rightCount, std::int16_t answerCount) {
     rightCells = ToInteger16(static_cast<double>(kBarCells) * rightCount / answerCount);
     wrongCells = kBarCells - rightCells;
   }
-  SetTextCursor(27, kPanelColumn);
+  SetTextCursor(kBarRow, kPanelColumn);
   SetColor(10);
   PrintText(std::string(static_cast<std::size_t>(rightCells), kShade));
   SetColor(4);
   PrintText(std::string(static_cast<std::size_t>(wrongCells), kShade));
   if (proportional) {
     // The 21st answer's cell, right of the frame.
-    SetTextCursor(27, kPanelColumn + kBarCells);
+    SetTextCursor(kBarRow, kPanelColumn + kBarCells);
     PrintText(" ");
   }
 
   SetColor(15);
-  SetTextCursor(28, 67);
-  PrintText(WithBlanks(rightCount));
+  const std::string rightFigures = WithBlanks(rightCount);
+  const std::string answerFigures = WithBlanks(answerCount);
+  const auto width = static_cast<int>(rightFigures.size() + 1 + answerFigures.size());
+  // Too wide for column 67 once both counts pass 9,999, they end at column 80, not on row 29.
+  SetTextCursor(kFiguresRow, std::min(kFiguresColumn, kRowWidth + 1 - width));
+  PrintText(rightFigures);
   PrintText("/");
-  PrintText(WithBlanks(answerCount));
+  PrintText(answerFigures);
 }
 
 // The counts only grow; they stop at the largest 16-bit value rather than turn negative.
@@ -61,13 +68,13 @@ void CountOne(std::int16_t& count) {
 void CheckAnswer(const std::string& answerText, std::string& correctText, std::int16_t& rightCount,
                  std::int16_t& answerCount) {
   correctText = ReadTime(hourText, minuteText);
-  SetTextCursor(27, 4);
+  SetTextCursor(kWordsRow, kLessonColumn);
   SetColor(3);
   PrintText(correctText, NewLine::kYes);
 
   // Blanks and punctuation do not count; letter case does.
   const bool right = Gist(correctText) == Gist(answerText);
-  SetTextCursor(28, 4);
+  SetTextCursor(kVerdictRow, kLessonColumn);
   if (right) {
     if (language == "English") {
       PrintText("Exactly! Press ESC to exit, any other key to continue.");

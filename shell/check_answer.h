@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// Where the rules panel and the score bar begin on their rows.
-inline constexpr int kPanelColumn = 60;
-
 // Shows the correct sentence and the verdict, and counts the answer (and, when right, the
 // right answer) in the visit's counts, which stop at the largest 16-bit value.
 void CheckAnswer(const std::string& answerText, std::string& correctText, std::int16_t& rightCount,

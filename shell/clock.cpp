@@ -4,19 +4,17 @@
 
 #include "display/display.h"
 #include "runtime/screen_runtime.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {
 
-constexpr int kTimeRow = 3;
-constexpr int kTimeColumn = 36;
-constexpr int kWordsRow = 27;
-
-// The sentence's first column on an 80-column row; an odd length puts its centre on a
-// half column, which goes to the even neighbour.
+// The sentence's first column on the row; an odd length puts its centre on a half column,
+// which goes to the even neighbour.
 int CentredColumn(std::size_t length) {
-  return ToInteger16(40.0 - static_cast<double>(length) / 2.0);
+  return ToInteger16(kRowWidth / 2.0 - static_cast<double>(length) / 2.0);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 #include "runtime/screen_runtime.h"
 #include "shell/check_answer.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {
-
-constexpr char kEsc[] = "\x1B";
 
 struct PanelLine {
   int row;
@@ -75,15 +75,13 @@ bool SaysOneOClock() {
          (hourText == "12" && minuteText >= "31" && minuteText <= "59");
 }
 
-constexpr int kEntryColumn = 4;
-constexpr int kAnswerRow = 26;
 constexpr int kBlankedColumns = 30;
 
 // The 30 blanks that clear the answer line reach only so far: the part of the last answer
 // right of them would read as the tail of the next one, or stay under the live clock.
 // Only cells the answer covered are blanked (the ring's lowest pixels lie on this row).
 void BlankAnswerTail(const std::string& answerText) {
-  const int lastColumn = kEntryColumn - 1 + static_cast<int>(answerText.size());
+  const int lastColumn = kLessonColumn - 1 + static_cast<int>(answerText.size());
   if (lastColumn <= kBlankedColumns) return;
   SetTextCursor(kAnswerRow, kBlankedColumns + 1);
   PrintText(std::string(static_cast<std::size_t>(lastColumn - kBlankedColumns), ' '));
@@ -91,8 +89,8 @@ void BlankAnswerTail(const std::string& answerText) {
 
 // On entry answerText holds the last turn's answer, which goes.
 void AskAnswer(std::string& answerPrefix, std::string& answerText) {
-  // Also blanks the question just printed on row 24: none shows during the entry.
-  for (const int row : {24, 25, kAnswerRow}) {
+  // Also blanks the question just printed: none shows during the entry.
+  for (int row = kQuestionRow; row <= kAnswerRow; ++row) {
     SetTextCursor(row, 1);
     PrintText(std::string(kBlankedColumns, ' '), NewLine::kYes);
   }
@@ -103,12 +101,12 @@ void AskAnswer(std::string& answerPrefix, std::string& answerText) {
   } else {
     answerPrefix = SaysOneOClock() ? "Es la " : "Son las ";
   }
-  SetTextCursor(kAnswerRow, kEntryColumn);
+  SetTextCursor(kAnswerRow, kLessonColumn);
   PrintText(answerPrefix);
 
   // The echo stays on row 26 and short of the panel, block cursor included: a longer line
   // would wrap onto the rows below and, past row 29, scroll the clock picture up.
-  const auto firstEcho = kEntryColumn + static_cast<int>(answerPrefix.size());
+  const auto firstEcho = kLessonColumn + static_cast<int>(answerPrefix.size());
   const auto maxLength = static_cast<std::size_t>(kPanelColumn - 1 - firstEcho);
   answerText = answerPrefix + InputLine(maxLength);
 }
@@ -117,15 +115,15 @@ void AskAnswer(std::string& answerPrefix, std::string& answerText) {
 // bar's first cell, and the verdict with the figures. The live clock pass that follows
 // blanks the rest of row 27.
 void ClearLearningScreen() {
-  for (std::int16_t row = 12; row <= 26; ++row) {
+  for (int row = kPanelFirstRow; row <= kPanelLastRow; ++row) {
     SetTextCursor(row, kPanelColumn);
     PrintText(std::string(20, ' '), NewLine::kYes);
   }
-  SetTextCursor(26, 1);
-  PrintText(std::string(30, ' '), NewLine::kYes);
-  SetTextCursor(27, 1);
-  PrintText(std::string(60, ' '), NewLine::kYes);
-  Borrar(28);
+  SetTextCursor(kAnswerRow, 1);
+  PrintText(std::string(kBlankedColumns, ' '), NewLine::kYes);
+  SetTextCursor(kWordsRow, 1);
+  PrintText(std::string(kPanelColumn, ' '), NewLine::kYes);
+  Borrar(kVerdictRow);
 }
 
 }  // namespace
@@ -145,16 +143,16 @@ void Learning() {
     CheckAnswer(answerText, correctText, rightCount, answerCount);
 
     key = WaitKeys(1);
-    if (key == kEsc) {
+    if (key == kEscKey) {
       BlankAnswerTail(answerText);
       ClearLearningScreen();
       return;
     }
     // The correct sentence and the verdict go; the bar from column 60 and the figures
-    // from column 67 stay.
-    SetTextCursor(27, 1);
+    // right of column 62 stay.
+    SetTextCursor(kWordsRow, 1);
     PrintText(std::string(55, ' '));
-    SetTextCursor(28, 1);
+    SetTextCursor(kVerdictRow, 1);
     PrintText(std::string(62, ' '));
   }
 }

@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void MainRoutine() {
       Learning();
     } else if (key == "P") {
       Practice();
-    } else if (key == "S" || key == "\x1B") {
+    } else if (key == "S" || key == kEscKey) {
       EndProgram();
     }
     lastKey = Clock(displayMode);

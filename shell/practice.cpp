@@ -7,7 +7,9 @@
 #include <string>
 
 #include "runtime/screen_runtime.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 void Practice() {
@@ -18,11 +20,11 @@ void Practice() {
   // Between questions and on leaving: the question and both hint lines. The answer line
   // stays; the next think line, or the live clock's blanking of row 27, covers it.
   const auto ClearPracticeText = [] {
-    SetTextCursor(24, 4);
+    SetTextCursor(kQuestionRow, kLessonColumn);
     PrintText(std::string(20, ' '), NewLine::kYes);
-    SetTextCursor(26, 50);
+    SetTextCursor(kHintRow, kHintColumn);
     PrintText(std::string(20, ' '), NewLine::kYes);
-    SetTextCursor(27, 50);
+    SetTextCursor(kHintRow + 1, kHintColumn);
     PrintText(std::string(20, ' '), NewLine::kYes);
   };
 
@@ -30,7 +32,7 @@ void Practice() {
     ShowRandomTime();
 
     // Printed over whatever row 27 holds, without blanking it first.
-    SetTextCursor(27, 4);
+    SetTextCursor(kWordsRow, kLessonColumn);
     if (language == "English") {
       PrintText("Think about the answer, then press a key to check it.", NewLine::kYes);
     } else {
@@ -38,10 +40,10 @@ void Practice() {
     }
 
     revealKey = WaitKeys(1);  // any key reveals, Esc included
-    Borrar(27);
+    Borrar(kWordsRow);
 
     // The figures come before ReadTime, which moves the hour on for minutes past 30.
-    SetTextCursor(27, 4);
+    SetTextCursor(kWordsRow, kLessonColumn);
     PrintText(hourText);
     PrintText(":");
     PrintText(minuteText);
@@ -51,19 +53,19 @@ void Practice() {
     PrintText(timeWords);
     PrintText(std::string(25, ' '));
 
-    SetTextCursor(26, 50);
+    SetTextCursor(kHintRow, kHintColumn);
     if (language == "English") {
       PrintText("Press ESC to stop", NewLine::kYes);
-      SetTextCursor(27, 50);
+      SetTextCursor(kHintRow + 1, kHintColumn);
       PrintText("practising.");
     } else {
       PrintText("Pulsa ESC para   ", NewLine::kYes);
-      SetTextCursor(27, 50);
+      SetTextCursor(kHintRow + 1, kHintColumn);
       PrintText("dejar de practicar.");
     }
 
     nextKey = WaitKeys(1);
     ClearPracticeText();
-    if (nextKey == "\x1B") return;
+    if (nextKey == kEscKey) return;
   }
 }

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// Module-level texts shared by the routines (code page 437).
-extern std::string language;    // "English" or "Spanish"
-extern std::string hourText;    // the hour of the time on show
-extern std::string minuteText;  // the minute of the time on show
+// The key that Esc gives, as ReadKey, WaitKeys and Clock return it.
+inline constexpr char kEscKey[] = "\x1B";
 
 // The entry routine: prepares the page and runs the main key loop; never returns.
 [[noreturn]] void MainRoutine();

@@ -5,6 +5,7 @@
 
 #include "runtime/screen_runtime.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 
 #include "display/display.h"
 #include "runtime/screen_runtime.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ void ShowRandomTime() {
   // Pads both texts to two digits in place; every later reader sees "01" and "05".
   ShowTimeDigital(hourText, minuteText);
 
-  // One column left of the time of day that the live clock prints from column 36.
-  SetTextCursor(3, 35);
+  // From one column left of the time of day that the live clock prints.
+  SetTextCursor(kTimeRow, kTimeColumn - 1);
   PrintText(std::string(9, ' '), NewLine::kYes);
 
-  SetTextCursor(24, 4);
+  SetTextCursor(kQuestionRow, kLessonColumn);
   if (language == "English") {
     PrintText("What time is it?", NewLine::kYes);
   } else {

@@ -11,6 +11,7 @@
 #include "runtime/png_writer.h"
 #include "runtime/runtime.h"
 #include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {

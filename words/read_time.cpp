@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/screen_runtime.h"
-#include "shell/shell.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {
@@ -98,7 +98,7 @@ std::string DecimalDigits(double value) {
 
 }  // namespace
 
-std::string ReadTime(std::string& hourText, const std::string& minuteText) {
+std::string ReadTime(std::string& hour, const std::string& minute) {
   std::string linkWord;
   std::string hourWord;
   std::string minuteWord;
@@ -107,19 +107,19 @@ std::string ReadTime(std::string& hourText, const std::string& minuteText) {
   const bool spanishWords = language == "Spanish";
 
   // The minute is compared as text, so "5" and "" fall among the minutes to the hour.
-  if (minuteText == "00") {
+  if (minute == "00") {
     linkWord = "";
-  } else if (minuteText >= "01" && minuteText <= "30") {
+  } else if (minute >= "01" && minute <= "30") {
     linkWord = spanishWords ? "y " : "past ";
   } else {
-    hourText = DecimalDigits(NumericValue(hourText) + 1);
+    hour = DecimalDigits(NumericValue(hour) + 1);
     linkWord = spanishWords ? "menos " : "to ";
   }
 
-  hourWord = LookUp(HourWords, hourText, spanishWords);
-  minuteWord = LookUp(MinuteWords, minuteText, spanishWords);
+  hourWord = LookUp(HourWords, hour, spanishWords);
+  minuteWord = LookUp(MinuteWords, minute, spanishWords);
 
-  const double fifths = NumericValue(minuteText) / 5;
+  const double fifths = NumericValue(minute) / 5;
   if (fifths == std::floor(fifths)) roundMinute = true;
   SetColor(roundMinute ? 10 : 15);
 

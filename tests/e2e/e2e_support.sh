@@ -40,9 +40,13 @@ fake_time="@2026-12-14 03:15:00"
 start_program() {
   rm -f "$work/in" "$work/out" "$work/err"
   mkfifo "$work/in"
-  local preload=()
-  [[ -n $fake_time ]] && preload=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
-    FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
+  local preload=() library
+  if [[ -n $fake_time ]]; then
+    # Its folder differs from one architecture to another; the package that holds it says.
+    library=$(dpkg -L libfaketime | grep -m 1 '/libfaketimeMT\.so\.1$') ||
+      fail "libfaketimeMT.so.1 not found in the libfaketime package"
+    preload=(LD_PRELOAD="$library" FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
+  fi
   env "${preload[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
   program_pid=$!
   pids+=("$program_pid")

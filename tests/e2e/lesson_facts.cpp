@@ -13,8 +13,8 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/page_colours.h"
 #include "runtime/runtime.h"
-#include "shell/shell.h"
 #include "tests/support/ppm_reader.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {
@@ -54,11 +54,11 @@ int ReadDigits(const std::string& path) {
   DrawClock();
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60; ++minute) {
-      std::string hourText = TwoDigits(hour);
-      std::string minuteText = TwoDigits(minute);
-      ShowTimeDigital(hourText, minuteText);
+      std::string hourDigits = TwoDigits(hour);
+      std::string minuteDigits = TwoDigits(minute);
+      ShowTimeDigital(hourDigits, minuteDigits);
       if (DigitsMatch(*rgb)) {
-        std::cout << hourText << " " << minuteText << "\n";
+        std::cout << hourDigits << " " << minuteDigits << "\n";
         return 0;
       }
     }

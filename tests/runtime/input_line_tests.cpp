@@ -149,7 +149,7 @@ TEST_P(InputLineTest, LeavesLineAndPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, InputLineTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // While it waits, the cell at the text cursor is inverted with the text colour; it is
 // put back before the key is handled.

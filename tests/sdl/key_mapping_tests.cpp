@@ -129,7 +129,7 @@ TEST_P(KeyMappingTest, QueuesBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, KeyMappingTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The window sends a press and then its text: the text of a press that gave a key is the
 // same press and goes, whatever non-keyboard event comes between; other text stays.

@@ -4,6 +4,7 @@
 
 #include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {

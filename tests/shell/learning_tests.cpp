@@ -10,6 +10,7 @@
 #include "shell/check_answer.h"
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
+#include "texts/shared_texts.h"
 
 namespace {
 
@@ -421,36 +422,51 @@ TEST_F(LearningTest, LeavingFromSpanishBlanksEveryPanelLine) {
 }
 
 // A visit long enough to reach the largest 16-bit count goes on at that count: a plain
-// addition would overflow there, an error in the middle of a lesson.
-TEST_F(LearningTest, CountsStopAtTheLargestSixteenBitValue) {
+// addition would overflow there, an error in the middle of a lesson. However large the
+// counts, their figures stay on row 28: from column 67 while they fit, ending at column 80
+// once both have five digits. Figures wrapped onto row 29 would stay under the live clock.
+TEST_F(LearningTest, CountsStopAtTheLargestSixteenBitValueAndTheirFiguresStayOnRow28) {
   struct Case {
     std::int16_t right;
     std::int16_t answers;
     bool answeredRight;
     std::int16_t rightAfter;
     std::int16_t answersAfter;
+    int figuresColumn;
   };
   const Case cases[] = {
-      {32766, 32766, true, 32767, 32767},
-      {32767, 32767, true, 32767, 32767},
-      {100, 32767, false, 100, 32767},
+      {9998, 9998, true, 9999, 9999, 67},
+      {9999, 9999, false, 9999, 10000, 67},   // ends at column 80 exactly
+      {9999, 32766, false, 9999, 32767, 67},  // likewise
+      {100, 32767, false, 100, 32767, 67},
+      {9999, 9999, true, 10000, 10000, 66},
+      {32766, 32766, true, 32767, 32767, 66},
+      {32767, 32767, true, 32767, 32767, 66},
+      {32767, 32767, false, 32767, 32767, 66},
   };
   hourText = "03";
   minuteText = "15";
+  std::size_t wrongAnswers = 0;
   for (const Case& c : cases) {
+    Borrar(28);  // the verdict before, which may be longer
     std::int16_t right = c.right;
     std::int16_t answers = c.answers;
     std::string correct;
     CheckAnswer(c.answeredRight ? "It's a quarter past three." : "It's three.", correct, right,
                 answers);
     hourText = "03";  // the sentence may have moved it on
+    if (!c.answeredRight) ++wrongAnswers;
     EXPECT_EQ(right, c.rightAfter) << c.right << "/" << c.answers;
     EXPECT_EQ(answers, c.answersAfter) << c.right << "/" << c.answers;
-    const std::string shown = " " + std::to_string(c.rightAfter) + " /";
-    EXPECT_EQ(RowText(28, 67, 66 + static_cast<int>(shown.size())), shown);
+    const std::string verdict = c.answeredRight ? kEnglishRight : kEnglishWrong;
+    EXPECT_EQ(RowText(28),
+              RowWith({{4, verdict}, {c.figuresColumn, Figures(c.rightAfter, c.answersAfter)}}))
+        << c.right << "/" << c.answers;
+    EXPECT_EQ(RunColour(28, c.figuresColumn, 80), 15) << c.right << "/" << c.answers;
+    EXPECT_EQ(RowText(29), Blanks(80)) << c.right << "/" << c.answers;
   }
   EXPECT_TRUE(backend.errors().empty());
-  EXPECT_EQ(backend.tones().size(), 1U);
+  EXPECT_EQ(backend.tones().size(), wrongAnswers);
 }
 
 }  // namespace

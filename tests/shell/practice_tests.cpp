@@ -6,6 +6,7 @@
 #include "lessons_support.h"
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
+#include "texts/shared_texts.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
+#include "texts/shared_texts.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/runtime_threads.h"
+#include "texts/shared_texts.h"
 
 namespace {
 

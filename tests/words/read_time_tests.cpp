@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell.h"
 #include "tests/support/headless_fixture.h"
+#include "texts/shared_texts.h"
 #include "words/words.h"
 
 namespace {
