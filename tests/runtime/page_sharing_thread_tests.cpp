@@ -25,15 +25,12 @@ TEST_F(PageSharingThreadTest, PresenterAndKeysRunBesideTheProgram) {
   CopyingPresenter presenter;
   std::thread eventLoop([&] {
     for (int round = 0; round < kRounds; ++round) {
-      for (const char c : typed) {
-        PushKeyWaiting(runtime::Key::Character(static_cast<std::uint8_t>(c)));
-      }
+      TypeWaiting(typed);
       PushKeyWaiting(runtime::Key::Scan(0x48));
     }
   });
 
-  // Waits of the program give the other threads a turn, as real sleeps would.
-  backend.onSleep = [](runtime::HeadlessBackend&) { std::this_thread::yield(); };
+  backend.onSleep = [](runtime::HeadlessBackend&) { WaitForTypedKey(); };
   MacroVariable turn;
   std::vector<std::string> lines;
   for (int round = 0; round < kRounds; ++round) {
@@ -45,12 +42,13 @@ TEST_F(PageSharingThreadTest, PresenterAndKeysRunBesideTheProgram) {
     PrintText("round " + std::to_string(round), NewLine::kYes);  // scrolls the page
     lines.push_back(InputLine());
     EXPECT_EQ(WaitKeys(), std::string(1, '\0'));  // the arrow after each line
+    presenter.WaitForCopyOfPage();                // before the next round draws over this one
   }
   eventLoop.join();
   presenter.Stop();
 
   EXPECT_EQ(lines, std::vector<std::string>(kRounds, line));
-  EXPECT_GT(presenter.frames(), 0);
+  EXPECT_GE(presenter.frames(), kRounds);  // each round's drawing reached a frame of its own
   EXPECT_TRUE(backend.errors().empty());
 }
 

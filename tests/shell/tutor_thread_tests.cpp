@@ -3,7 +3,6 @@
 // the headless clock. Built with ThreadSanitizer, any routine of the tutor that reached the
 // page or the keys other than through the runtime's operations fails here.
 #include <atomic>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,15 +20,13 @@ namespace {
 
 class TutorThreadTest : public HeadlessTest {
  protected:
-  // The event loop's side: a key into the queue, waiting while the queue is full.
-  static void Type(const std::string& keys) {
-    for (const char c : keys) {
-      PushKeyWaiting(runtime::Key::Character(static_cast<std::uint8_t>(c)));
+  // False when the program ended before taking every waiting key.
+  static bool WaitUntilTaken(const std::atomic<bool>& ended) {
+    while (!runtime::TheRuntime().keys.Empty()) {
+      if (ended.load()) return false;
+      std::this_thread::yield();
     }
-  }
-
-  static void WaitUntilTaken() {
-    while (!runtime::TheRuntime().keys.Empty()) std::this_thread::yield();
+    return true;
   }
 
   // What a person sees: the bottom row asks for a key once the program is ending.
@@ -47,13 +44,12 @@ class TutorThreadTest : public HeadlessTest {
 
 TEST_F(TutorThreadTest, ProgramPresenterAndEventLoopThreads) {
   backend.SetTimeOfDay(11, 59, 30);
-  // Waits of the program give the other threads a turn, as real sleeps would.
-  backend.onSleep = [](runtime::HeadlessBackend&) { std::this_thread::yield(); };
+  backend.onSleep = [](runtime::HeadlessBackend&) { WaitForTypedKey(); };
 
   CopyingPresenter presenter;
   std::optional<runtime::EndSignal> end;
   std::atomic<bool> ended{false};
-  std::thread program([&] {
+  std::jthread program([&] {
     try {
       MainRoutine();
     } catch (const runtime::EndSignal& signal) {
@@ -63,17 +59,19 @@ TEST_F(TutorThreadTest, ProgramPresenterAndEventLoopThreads) {
   });
 
   // Words, menu, Spanish, a practice question, a learning visit, English again, a learning
-  // visit of two turns; then the end. Each key once the tutor has taken the one before.
+  // visit of two turns; then the end. Each key once the tutor has taken the one before and
+  // the presenter has copied the page of that moment.
   const std::vector<std::string> keys = {"t", "m", "e", "p",   " ", "\x1B", "l",    "una\r", "\x1B",
                                          "c", "E", "a", "x\r", "y", "\r",   "\x1B", "S"};
   for (const std::string& k : keys) {
-    Type(k);
-    WaitUntilTaken();
+    TypeWaiting(k);
+    ASSERT_TRUE(WaitUntilTaken(ended)) << "the tutor ended before taking " << k;
+    presenter.WaitForCopyOfPage();
   }
-  while (!AsksForAKey()) std::this_thread::yield();
-  // The end discards the keys that wait when it starts: a key is typed until one counts.
+  // The end discards the keys that wait when it starts: a key is typed whenever none waits,
+  // until one counts.
   while (!ended.load()) {
-    if (runtime::TheRuntime().keys.Empty()) Type("x");
+    if (runtime::TheRuntime().keys.Empty()) TypeWaiting("x");
     std::this_thread::yield();
   }
   program.join();
@@ -85,7 +83,7 @@ TEST_F(TutorThreadTest, ProgramPresenterAndEventLoopThreads) {
   EXPECT_EQ(language, "English");
   EXPECT_GE(backend.tones().size(), 2U);  // "x" and the empty answer are wrong
   EXPECT_TRUE(backend.errors().empty());
-  EXPECT_GT(presenter.frames(), 0);
+  EXPECT_TRUE(AsksForAKey());
 }
 
 }  // namespace
