@@ -53,17 +53,17 @@ Outcome Draw(const Start& start, const std::string& macro) {
   SetTextCursor(7, 11);
   FUZZ_CHECK(fresh.backend.errors().empty(), "the start state itself was refused");
 
-  const runtime::Page& page = fresh.page();
   DrawMacro(macro);
+  const runtime::LockedPage page = fresh.page();
   Outcome outcome;
   outcome.errors = fresh.backend.errors().size();
-  outcome.pixels = page.pixels();
-  outcome.pen = page.pen();
-  outcome.turn = page.turnDegrees();
-  outcome.drawColour = page.drawColour();
-  outcome.textColour = page.textColour();
-  outcome.cursorRow = page.cursorRow();
-  outcome.cursorColumn = page.cursorColumn();
+  outcome.pixels = page->pixels();
+  outcome.pen = page->pen();
+  outcome.turn = page->turnDegrees();
+  outcome.drawColour = page->drawColour();
+  outcome.textColour = page->textColour();
+  outcome.cursorRow = page->cursorRow();
+  outcome.cursorColumn = page->cursorColumn();
   return outcome;
 }
 

@@ -39,7 +39,8 @@ FUZZ_UNCOVERED inline std::size_t FirstDifference(const std::uint8_t* a, const s
 class FreshRuntime {
  public:
   FreshRuntime() { runtime::Install(backend); }
-  runtime::Page& page() { return runtime::TheRuntime().page; }
+  // The page, locked until the end of the statement (or while the handle is kept).
+  runtime::LockedPage page() const { return runtime::TheRuntime().LockPage(); }
   runtime::HeadlessBackend backend;
 };
 

@@ -120,24 +120,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(entered.backend.errors().empty(), "a runtime error");
   // Kept from input to input: a fresh page-sized buffer each time costs more than the rest.
   static std::vector<std::uint8_t> after;
-  after.assign(entered.page().pixels().begin(), entered.page().pixels().end());
-  const int rowAfter = entered.page().cursorRow();
-  const int columnAfter = entered.page().cursorColumn();
-  const bool pendingAfter = entered.page().newLinePending();
-  const int colourAfter = entered.page().textColour();
+  int rowAfter = 0;
+  int columnAfter = 0;
+  bool pendingAfter = false;
+  int colourAfter = 0;
+  {
+    const runtime::LockedPage page = entered.page();
+    after.assign(page->pixels().begin(), page->pixels().end());
+    rowAfter = page->cursorRow();
+    columnAfter = page->cursorColumn();
+    pendingAfter = page->newLinePending();
+    colourAfter = page->textColour();
+  }
   FUZZ_CHECK(colourAfter == start.colour, "text colour %d became %d", start.colour, colourAfter);
 
   fuzz::FreshRuntime printed;
   Prepare(start);
   for (const char c : expected) PrintText(std::string(1, c));
   PrintText("", NewLine::kYes);
-  const runtime::Page& due = printed.page();
-  FUZZ_CHECK(rowAfter == due.cursorRow() && columnAfter == due.cursorColumn() &&
-                 pendingAfter == due.newLinePending(),
-             "cursor at %d,%d where %d,%d was due", rowAfter, columnAfter, due.cursorRow(),
-             due.cursorColumn());
-  const std::size_t i = fuzz::FirstDifference(after.data(), due.pixels().data(), after.size());
+  const runtime::LockedPage due = printed.page();
+  FUZZ_CHECK(rowAfter == due->cursorRow() && columnAfter == due->cursorColumn() &&
+                 pendingAfter == due->newLinePending(),
+             "cursor at %d,%d where %d,%d was due", rowAfter, columnAfter, due->cursorRow(),
+             due->cursorColumn());
+  const std::size_t i = fuzz::FirstDifference(after.data(), due->pixels().data(), after.size());
   FUZZ_CHECK(i == after.size(), "pixel (%zu, %zu) is %d where %d was due", i % runtime::kPageWidth,
-             i / runtime::kPageWidth, after[i], due.pixels()[i]);
+             i / runtime::kPageWidth, after[i], due->pixels()[i]);
   return 0;
 }

@@ -161,7 +161,6 @@ FUZZ_UNCOVERED std::vector<std::uint8_t> Row30(const runtime::Page& page) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   fuzz::FreshRuntime fresh;
-  const runtime::Page& page = fresh.page();
   for (int row = 1; row <= kTextRows; ++row) {
     const int y = (row - 1) * kCellHeight + StripeOffset(row);
     DrawLine(StripeColour(row), LineKind::kFilledBox, {0, y}, {kPageWidth - 1, y});
@@ -170,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (int call = 0; call < 64 && input.remaining_bytes() > 0; ++call) {
     const std::size_t errorsBefore = fresh.backend.errors().size();
-    const std::uint64_t changesBefore = page.changeCount();
-    const std::vector<std::uint8_t> row30Before = Row30(page);
+    const std::uint64_t changesBefore = fresh.page()->changeCount();
+    const std::vector<std::uint8_t> row30Before = Row30(*fresh.page());
     const int rowBefore = model.row();
     bool accepted = true;
     bool printed = false;
@@ -203,31 +202,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t errors = fresh.backend.errors().size() - errorsBefore;
     FUZZ_CHECK(errors == (accepted ? 0U : 1U), "call %d reported %zu errors", call, errors);
+    const runtime::LockedPage page = fresh.page();
     if (!accepted)
-      FUZZ_CHECK(page.changeCount() == changesBefore, "a refused call changed the page");
-    FUZZ_CHECK(page.cursorRow() >= 1 && page.cursorRow() <= kTextRows && page.cursorColumn() >= 1 &&
-                   page.cursorColumn() <= kTextColumns,
-               "cursor at row %d, column %d", page.cursorRow(), page.cursorColumn());
-    FUZZ_CHECK(page.cursorRow() == model.row() && page.cursorColumn() == model.column() &&
-                   page.newLinePending() == model.pending(),
-               "cursor %d,%d%s where %d,%d%s was due", page.cursorRow(), page.cursorColumn(),
-               page.newLinePending() ? " pending" : "", model.row(), model.column(),
+      FUZZ_CHECK(page->changeCount() == changesBefore, "a refused call changed the page");
+    FUZZ_CHECK(page->cursorRow() >= 1 && page->cursorRow() <= kTextRows &&
+                   page->cursorColumn() >= 1 && page->cursorColumn() <= kTextColumns,
+               "cursor at row %d, column %d", page->cursorRow(), page->cursorColumn());
+    FUZZ_CHECK(page->cursorRow() == model.row() && page->cursorColumn() == model.column() &&
+                   page->newLinePending() == model.pending(),
+               "cursor %d,%d%s where %d,%d%s was due", page->cursorRow(), page->cursorColumn(),
+               page->newLinePending() ? " pending" : "", model.row(), model.column(),
                model.pending() ? " pending" : "");
-    FUZZ_CHECK(page.textColour() == model.colour(), "text colour %d where %d was due",
-               page.textColour(), model.colour());
+    FUZZ_CHECK(page->textColour() == model.colour(), "text colour %d where %d was due",
+               page->textColour(), model.colour());
     if (!(printed && rowBefore == kTextRows)) {
-      FUZZ_CHECK(Row30(page) == row30Before, "row 30 changed though nothing was printed on it");
+      FUZZ_CHECK(Row30(*page) == row30Before, "row 30 changed though nothing was printed on it");
     }
   }
 
   // Kept from input to input: a fresh page-sized buffer each time costs more than the rest.
   static std::vector<std::uint8_t> expected;
   model.Render(expected);
+  const runtime::LockedPage page = fresh.page();
   const std::size_t i =
-      fuzz::FirstDifference(expected.data(), page.pixels().data(), expected.size());
+      fuzz::FirstDifference(expected.data(), page->pixels().data(), expected.size());
   if (i != expected.size()) {
-    FUZZ_CHECK(page.pixels()[i] == expected[i], "pixel (%zu, %zu) is %d where %d was due",
-               i % kPageWidth, i / kPageWidth, page.pixels()[i], expected[i]);
+    FUZZ_CHECK(page->pixels()[i] == expected[i], "pixel (%zu, %zu) is %d where %d was due",
+               i % kPageWidth, i / kPageWidth, page->pixels()[i], expected[i]);
   }
   return 0;
 }

@@ -64,21 +64,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int startColour = input.ConsumeIntegralInRange(0, 15);
   SetColor(startColour);
   SetTextCursor(5, 9);
-  const std::uint64_t changesBefore = fresh.page().changeCount();
-  const runtime::Page::Pixels pixelsBefore = fresh.page().pixels();
+  const std::uint64_t changesBefore = fresh.page()->changeCount();
+  const runtime::Page::Pixels pixelsBefore = fresh.page()->pixels();
 
   const std::string hourBefore = hour;
   const std::string sentence = ReadTime(hour, minute);
 
   const double fifths = NumericValue(minute) / 5;
   const int colour = fifths == std::floor(fifths) ? 10 : 15;
-  FUZZ_CHECK(fresh.page().textColour() == colour, "colour %d for minute \"%s\"",
-             fresh.page().textColour(), minute.c_str());
   FUZZ_CHECK(fresh.backend.errors().empty(), "a runtime error");
-  FUZZ_CHECK(fresh.page().pixels() == pixelsBefore && fresh.page().cursorRow() == 5 &&
-                 fresh.page().cursorColumn() == 9,
-             "the page changed (%llu changes)",
-             static_cast<unsigned long long>(fresh.page().changeCount() - changesBefore));
+  {
+    const runtime::LockedPage page = fresh.page();
+    FUZZ_CHECK(page->textColour() == colour, "colour %d for minute \"%s\"", page->textColour(),
+               minute.c_str());
+    FUZZ_CHECK(
+        page->pixels() == pixelsBefore && page->cursorRow() == 5 && page->cursorColumn() == 9,
+        "the page changed (%llu changes)",
+        static_cast<unsigned long long>(page->changeCount() - changesBefore));
+  }
 
   if (language == "English") {
     FUZZ_CHECK(StartsWith(sentence, "It's "), "English sentence \"%s\"", sentence.c_str());

@@ -115,7 +115,7 @@ const ClockPictureGuard& Guard() {
     fuzz::FreshRuntime fresh;
     SetScreenMode(12);
     DrawClock();
-    return ClockPictureGuard(fresh.page().pixels());
+    return ClockPictureGuard(fresh.page()->pixels());
   }();
   return guard;
 }
@@ -160,12 +160,12 @@ class Driver {
   }
 
   void Check() {
-    const runtime::Page& page = runtime::TheRuntime().page;
-    if (page.changeCount() != checkedChanges_) {
-      checkedChanges_ = page.changeCount();
-      const std::optional<Point> change = Guard().FirstChange(page.pixels());
+    if (const runtime::LockedPage page = runtime::TheRuntime().LockPage();
+        page->changeCount() != checkedChanges_) {
+      checkedChanges_ = page->changeCount();
+      const std::optional<Point> change = Guard().FirstChange(page->pixels());
       FUZZ_CHECK(!change, "clock picture pixel (%d, %d) is now colour %d", change->x, change->y,
-                 page.Pixel(change->x, change->y));
+                 page->Pixel(change->x, change->y));
     }
     if (!backend_.errors().empty()) {
       const runtime::RuntimeError& error = backend_.errors().front();

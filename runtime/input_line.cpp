@@ -2,7 +2,7 @@
 // putting the page back as it was when the entry began and printing the shorter line.
 #include <algorithm>
 #include <chrono>
-#include <mutex>
+#include <optional>
 
 #include "runtime/runtime.h"
 #include "runtime/screen_runtime.h"
@@ -28,30 +28,33 @@ void Echo(Page& page, const std::string& text) {
   for (const char c : text) page.PrintText(std::string(1, c), false);
 }
 
-// Waits for the next key with the block cursor on the cell at the text cursor; the cell
-// is restored under the same lock that then handles the key, so no frame shows a cursor
-// over a half-handled key.
-runtime::Key NextKey(runtime::Runtime& rt, std::unique_lock<std::mutex>& held) {
-  runtime::Key key;
-  if (rt.keys.Pop(key)) {
-    held = std::unique_lock(rt.pageLock);
-    return key;
-  }
+// The cell that the block cursor inverts while the entry waits for a key.
+struct CursorCell {
   int row = 0;
   int column = 0;
   int colour = 0;
+};
+
+// A key, and the block cursor that is still shown when the entry had to wait for it.
+struct Arrival {
+  runtime::Key key;
+  std::optional<CursorCell> cursor;
+};
+
+// Waits for the next key with the block cursor shown, unless one was typed ahead. The
+// caller takes the cursor away under the lock that then handles the key, so no frame
+// shows a cursor over a half-handled key.
+Arrival NextKey(runtime::Runtime& rt) {
+  Arrival next;
+  if (rt.keys.Pop(next.key)) return next;
   {
-    std::lock_guard guard(rt.pageLock);
-    row = rt.page.cursorRow();
-    column = rt.page.cursorColumn();
-    colour = rt.page.textColour();
-    rt.page.XorCell(row, column, colour);
+    const runtime::LockedPage page = rt.LockPage();
+    next.cursor = CursorCell{page->cursorRow(), page->cursorColumn(), page->textColour()};
+    page->XorCell(next.cursor->row, next.cursor->column, next.cursor->colour);
   }
   runtime::PageChanged();
-  while (!rt.keys.Pop(key)) rt.backend->WaitForKey(10ms);
-  held = std::unique_lock(rt.pageLock);
-  rt.page.XorCell(row, column, colour);
-  return key;
+  while (!rt.keys.Pop(next.key)) rt.backend->WaitForKey(10ms);
+  return next;
 }
 
 // Applies one key to the line and its echo; true when it ends the entry.
@@ -82,17 +85,15 @@ bool Edit(Page& page, const Page::Snapshot& start, std::string& line, const runt
 
 std::string InputLine(std::size_t maxLength) {
   runtime::Runtime& rt = runtime::TheRuntime();
-  Page::Snapshot start;
-  {
-    std::lock_guard guard(rt.pageLock);
-    start = rt.page.TakeSnapshot();
-  }
+  const Page::Snapshot start = rt.LockPage()->TakeSnapshot();
   std::string line;
   for (bool ended = false; !ended;) {
-    std::unique_lock<std::mutex> held;
-    const runtime::Key key = NextKey(rt, held);
-    ended = Edit(rt.page, start, line, key, maxLength);
-    held.unlock();
+    const Arrival next = NextKey(rt);
+    {
+      const runtime::LockedPage page = rt.LockPage();
+      if (const auto& cell = next.cursor) page->XorCell(cell->row, cell->column, cell->colour);
+      ended = Edit(*page, start, line, next.key, maxLength);
+    }
     runtime::PageChanged();
   }
   PrintText("", NewLine::kYes);

@@ -1,6 +1,5 @@
 // Taking keys from the queue, and the end of a run, which waits for one more key.
 #include <chrono>
-#include <mutex>
 
 #include "runtime/runtime.h"
 #include "runtime/screen_runtime.h"
@@ -31,12 +30,12 @@ void PlayTone(int frequency_hz, double duration_ticks) {
 void EndProgram() {
   runtime::Runtime& rt = runtime::TheRuntime();
   {
-    std::lock_guard guard(rt.pageLock);
+    const runtime::LockedPage page = rt.LockPage();
     // Blanks print as whole cells of colour 0 whatever the text colour.
-    rt.page.SetTextCursor(30, 1);
-    rt.page.PrintText(std::string(80, ' '), false);
-    rt.page.SetTextCursor(30, 1);
-    rt.page.PrintText("Press any key to continue", false);
+    page->SetTextCursor(30, 1);
+    page->PrintText(std::string(80, ' '), false);
+    page->SetTextCursor(30, 1);
+    page->PrintText("Press any key to continue", false);
   }
   runtime::PageChanged();
   rt.keys.Clear();

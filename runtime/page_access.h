@@ -3,8 +3,6 @@
 // must go on drawing meanwhile).
 #pragma once
 
-#include <mutex>
-
 #include "runtime/runtime.h"
 
 namespace runtime {
@@ -13,11 +11,10 @@ inline constexpr int kIllegalFunctionCall = 5;
 
 template <typename Action>
 void OnPage(const SourceLine& where, Action action) {
-  Runtime& runtime = TheRuntime();
   PageResult result;
   {
-    std::lock_guard guard(runtime.pageLock);
-    result = action(runtime.page);
+    const LockedPage page = TheRuntime().LockPage();
+    result = action(*page);
   }
   PageChanged();
   if (result == PageResult::kIllegalCall) RaiseError(kIllegalFunctionCall, where);

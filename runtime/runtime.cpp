@@ -30,10 +30,7 @@ Runtime& TheRuntime() {
 
 void Install(Backend& backend) {
   Runtime& runtime = TheRuntime();
-  {
-    std::lock_guard guard(runtime.pageLock);
-    runtime.page.Reset();
-  }
+  runtime.LockPage()->Reset();
   runtime.keys.Clear();
   runtime.random.Reset();
   runtime.lastTimeOfDay = -1;

@@ -1,5 +1,5 @@
-// The one runtime of a run: the page, the key queue, the generator and the backend behind
-// them. Only runtime/ and the tests include this header.
+// The one runtime of a run: the page under its lock, the key queue, the generator and the
+// backend behind them. Only runtime/ and the tests include this header.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,43 @@
 
 namespace runtime {
 
-struct Runtime {
-  // Taken once per page operation by the program thread and per frame by the presenter,
-  // never across a wait.
-  std::mutex pageLock;
-  Page page;  // guarded by pageLock
+class Runtime;
+
+// The page, held under the page lock for as long as this handle lives: the only way to
+// reach it. Hold it for one operation or one frame, never across a wait, and never while
+// calling an operation of screen_runtime.h, which takes the lock itself.
+class [[nodiscard]] LockedPage {
+ public:
+  LockedPage(const LockedPage&) = delete;
+  LockedPage& operator=(const LockedPage&) = delete;
+
+  Page* operator->() const { return &page_; }
+  Page& operator*() const { return page_; }
+
+ private:
+  friend class Runtime;
+  LockedPage(std::mutex& lock, Page& page) : guard_(lock), page_(page) {}
+
+  std::lock_guard<std::mutex> guard_;
+  Page& page_;
+};
+
+class Runtime {
+ public:
+  // Taken once per page operation by the program thread and once per frame by the
+  // presenter, so the two never touch the page at the same time.
+  LockedPage LockPage() { return LockedPage(pageLock_, page_); }
+
+  // Filled by the window's event loop (or a test), emptied by the program thread.
   KeyboardQueue keys;
   RandomGenerator random;  // program thread only
   // The program's latest reading of the time of day, in microseconds (-1 before any).
   std::int64_t lastTimeOfDay = -1;  // program thread only
-  Backend* backend = nullptr;
+  Backend* backend = nullptr;       // set by Install before any other thread starts
+
+ private:
+  std::mutex pageLock_;
+  Page page_;
 };
 
 Runtime& TheRuntime();
@@ -33,10 +60,11 @@ Runtime& TheRuntime();
 void Install(Backend& backend);
 
 // Raises a runtime error: asks the backend, which may end the run. When it returns the
-// caller goes on with its next statement.
+// caller goes on with its next statement. Never called with the page locked: the
+// question may wait for a person, and the presenter goes on drawing meanwhile.
 void RaiseError(int number, const SourceLine& where);
 
-// After a change of the page, outside the page lock: tells the backend.
+// After a change of the page, with the page lock let go: tells the backend.
 void PageChanged();
 
 // Ends the run through the backend.

@@ -1,9 +1,15 @@
 // The operations on which every routine of the tutor stands: the 640x480 page with its
 // text and graphics, the keyboard, the clock, chance, the tone and the end of a run.
 //
-// This is the only runtime header that words/, display/ and shell/ include. It knows
-// nothing of windows, threads or sound devices; a backend installed at start-up (the
-// SDL window in the program, a headless one in tests) stands behind it.
+// This is the only runtime header that words/, display/ and shell/ include. No window,
+// thread or sound device shows in it; a backend installed at start-up (the SDL window in
+// the program, a headless one in tests) stands behind it.
+//
+// Every operation is for the program thread only, and none is re-entrant: one at a time,
+// never from another thread nor from inside another operation. The page is shared with
+// the window's presenter under a lock that an operation holds only while it uses the page,
+// never across a wait. ReadKey, WaitKeys, InputLine and EndProgram are the one consumer of
+// the key queue, which the window's event loop fills.
 //
 // Operations that reject their arguments do nothing and raise runtime error 5
 // ("Illegal function call"), reported with the source line of the calling statement.
@@ -135,8 +141,15 @@ std::string WaitKeys(int count = 1, SourceLine where = SourceLine::current());
 
 inline constexpr std::size_t kUnlimitedLine = static_cast<std::size_t>(-1);
 
-// Reads one edited line with echo at the text cursor in the text colour, ended by Enter,
-// then prints a new line. At most maxLength characters are kept; further ones are ignored.
+// Reads one line typed at the text cursor, echoed in the text colour, up to the Enter that
+// ends it (not part of the line), then starts a new line. While it waits for a key, the
+// cell at the text cursor shows a block cursor (inverted with the text colour); keys typed
+// ahead are taken at once. Backspace takes back the last character, putting the page back
+// as it was when the entry began and printing the shorter line again, so nothing from
+// before the entry is erased. Tab adds blanks up to the next multiple of 8 characters of
+// the line. Codes 7, 10 to 12 and 28 to 31 and keys without a character are ignored; any
+// other byte, Esc included, is kept and echoed as its glyph. At most maxLength characters
+// are kept: further ones, and a Tab's blanks past it, are left out.
 std::string InputLine(std::size_t maxLength = kUnlimitedLine);
 
 // ---------------------------------------------------------------------------------------

@@ -29,8 +29,7 @@ bool RunAndSave(const std::string& path) {
     MainRoutine();
   } catch (const runtime::EndSignal&) {
   }
-  std::lock_guard guard(runtime::TheRuntime().pageLock);
-  if (runtime::WritePagePng(runtime::TheRuntime().page.pixels(), path)) return true;
+  if (runtime::WritePagePng(runtime::TheRuntime().LockPage()->pixels(), path)) return true;
   std::fprintf(stderr, "screenshots: cannot write %s\n", path.c_str());
   return false;
 }
@@ -54,9 +53,16 @@ bool LearningTurn(const std::string& folder) {
   // The entry waits on row 26 after its opening: type, a key at a time, what a good reader
   // would answer. ReadTime sets the text colour, so the entry's colour is put back.
   backend.onSleep = [&](HeadlessBackend& b) {
-    const runtime::Page& page = runtime::TheRuntime().page;
-    if (!answering && page.cursorRow() == 26 && page.cursorColumn() == 9) {
-      const int colour = page.textColour();
+    int row = 0;
+    int column = 0;
+    int colour = 0;
+    {
+      const runtime::LockedPage page = runtime::TheRuntime().LockPage();
+      row = page->cursorRow();
+      column = page->cursorColumn();
+      colour = page->textColour();
+    }
+    if (!answering && row == 26 && column == 9) {
       std::string hour = hourText;
       const std::string sentence = ReadTime(hour, minuteText);
       SetColor(colour);

@@ -56,7 +56,9 @@ class HeadlessBackend final : public Backend {
   void PressScanAt(microseconds when, std::uint8_t scanCode);
   std::size_t PendingScheduledKeys() const { return scheduled_.size(); }
 
-  // Called after every wait of the program, once the keys due have been delivered.
+  // Called after every wait of the program, once the keys due have been delivered. It runs
+  // inside the waiting operation with the page unlocked: it may look at the page and queue
+  // keys.
   std::function<void(HeadlessBackend&)> onSleep;
 
   // The run ends with EndSignal{kTimeLimit} once a wait would take the clock past this.

@@ -1,7 +1,6 @@
 #include "runtime/sdl/window.h"
 
 #include <cstring>
-#include <mutex>
 
 #include "runtime/runtime.h"
 
@@ -35,19 +34,16 @@ bool Window::Open() {
 }
 
 bool Window::PageChanged() {
-  Runtime& rt = TheRuntime();
-  std::lock_guard guard(rt.pageLock);
-  return !shownAny_ || rt.page.changeCount() != shownChange_;
+  return !shownAny_ || TheRuntime().LockPage()->changeCount() != shownChange_;
 }
 
 void Window::Present(bool again) {
   bool changed = false;
   {
-    Runtime& rt = TheRuntime();
-    std::lock_guard guard(rt.pageLock);
-    const std::uint64_t change = rt.page.changeCount();
+    const LockedPage page = TheRuntime().LockPage();
+    const std::uint64_t change = page->changeCount();
     if (!shownAny_ || change != shownChange_) {
-      frame_ = rt.page.pixels();
+      frame_ = page->pixels();
       shownChange_ = change;
       changed = true;
     }

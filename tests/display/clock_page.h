@@ -56,7 +56,7 @@ class ClockTest : public HeadlessTest {
   ClockTest() { DrawClock(); }
 
   // The dial as the picture leaves it: everything inside the inner outline.
-  std::vector<bool> DialRegion() { return Reach(page().pixels(), {320, 240}, 8); }
+  std::vector<bool> DialRegion() { return Reach(page()->pixels(), {320, 240}, 8); }
 };
 
 }  // namespace clock_test

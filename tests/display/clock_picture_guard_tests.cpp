@@ -15,9 +15,9 @@ class ClockPictureGuardTest : public HeadlessTest {
  protected:
   ClockPictureGuardTest() : guard_(Drawn()) {}
 
-  static const runtime::Page::Pixels& Drawn() {
+  static runtime::Page::Pixels Drawn() {
     DrawClock();
-    return runtime::TheRuntime().page.pixels();
+    return runtime::TheRuntime().LockPage()->pixels();
   }
 
   ClockPictureGuard guard_;
@@ -27,7 +27,7 @@ TEST_F(ClockPictureGuardTest, GuardsTheRingTheCellWallsAndTheColon) {
   // The ring alone has some eleven thousand pixels, the four cells about ten thousand.
   EXPECT_GT(guard_.size(), 15000U);
   EXPECT_LT(guard_.size(), 40000U);
-  EXPECT_FALSE(guard_.FirstChange(page().pixels()));
+  EXPECT_FALSE(guard_.FirstChange(page()->pixels()));
   const Point lasting[] = {
       {320, 80},   // the white sector at 12 o'clock
       {320, 75},   // the top of the outer outline
@@ -39,8 +39,9 @@ TEST_F(ClockPictureGuardTest, GuardsTheRingTheCellWallsAndTheColon) {
   for (const Point p : lasting) {
     runtime::Install(backend);
     DrawClock();
-    SetPixel(page().Pixel(p.x, p.y) == 1 ? 2 : 1, p);
-    const auto change = guard_.FirstChange(page().pixels());
+    const int drawn = page()->Pixel(p.x, p.y);
+    SetPixel(drawn == 1 ? 2 : 1, p);
+    const auto change = guard_.FirstChange(page()->pixels());
     ASSERT_TRUE(change) << p.x << "," << p.y;
     EXPECT_EQ(change->x, p.x);
     EXPECT_EQ(change->y, p.y);
@@ -58,23 +59,23 @@ TEST_F(ClockPictureGuardTest, LetsTheHandsTheDigitsAndTheTextsChange) {
   PrintText(std::string(77, '#'));  // an answer over the lowest pixels of the ring
   SetTextCursor(27, 1);
   PrintText(std::string(80, '#'));
-  EXPECT_FALSE(guard_.FirstChange(page().pixels()));
-  EXPECT_EQ(DigitalClockText(page().pixels()), "1035");
+  EXPECT_FALSE(guard_.FirstChange(page()->pixels()));
+  EXPECT_EQ(DigitalClockText(page()->pixels()), "1035");
 }
 
 TEST_F(ClockPictureGuardTest, SeesAScroll) {
   SetTextCursor(29, 1);
   PrintText("", NewLine::kYes);
-  EXPECT_TRUE(guard_.FirstChange(page().pixels()));
+  EXPECT_TRUE(guard_.FirstChange(page()->pixels()));
 }
 
 TEST_F(ClockPictureGuardTest, ReadsEveryDigitAndNoneInEmptyCells) {
-  EXPECT_EQ(DigitalClockText(page().pixels()), "????");
+  EXPECT_EQ(DigitalClockText(page()->pixels()), "????");
   for (const auto& [hour, minute] : {std::pair{"01", "23"}, {"45", "67"}, {"89", "90"}}) {
     std::string h = hour;
     std::string m = minute;
     ShowTimeDigital(h, m);
-    EXPECT_EQ(DigitalClockText(page().pixels()), std::string(hour) + minute);
+    EXPECT_EQ(DigitalClockText(page()->pixels()), std::string(hour) + minute);
   }
 }
 

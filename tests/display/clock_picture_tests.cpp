@@ -20,7 +20,7 @@ TEST_F(HeadlessTest, ClockPictureAtTenPastTenAndThirtySeconds) {
 
   const std::string reference = std::string(TEST_SOURCE_DIR) + "/display/clock_10_10_30.png";
   if (std::getenv("UPDATE_REFERENCE_PICTURES") != nullptr) {
-    ASSERT_TRUE(runtime::WritePagePng(page().pixels(), reference)) << reference;
+    ASSERT_TRUE(runtime::WritePagePng(page()->pixels(), reference)) << reference;
     GTEST_SKIP() << "reference picture rewritten: " << reference;
   }
 
@@ -31,7 +31,7 @@ TEST_F(HeadlessTest, ClockPictureAtTenPastTenAndThirtySeconds) {
   int differences = 0;
   for (int y = 0; y < runtime::kPageHeight; ++y) {
     for (int x = 0; x < runtime::kPageWidth; ++x) {
-      const runtime::Rgb rgb = runtime::kPalette[page().Pixel(x, y)];
+      const runtime::Rgb rgb = runtime::kPalette[page()->Pixel(x, y)];
       const std::uint32_t colour = (std::uint32_t{rgb.red} << 16) |
                                    (std::uint32_t{rgb.green} << 8) | std::uint32_t{rgb.blue};
       if (colour != expected->pixels[static_cast<std::size_t>(y * runtime::kPageWidth + x)]) {
@@ -41,7 +41,7 @@ TEST_F(HeadlessTest, ClockPictureAtTenPastTenAndThirtySeconds) {
   }
   if (differences != 0) {
     ADD_FAILURE() << differences << " pixels differ from " << reference << "; the page is in "
-                  << SavePagePicture(page(), "clock_10_10_30");
+                  << SavePagePicture(*page(), "clock_10_10_30");
   }
 }
 

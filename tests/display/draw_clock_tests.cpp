@@ -11,6 +11,7 @@ namespace {
 using clock_test::Bounds;
 using clock_test::BoundsOf;
 using clock_test::Index;
+using clock_test::Pixels;
 using clock_test::Reach;
 using runtime::kPageHeight;
 using runtime::kPageWidth;
@@ -18,11 +19,12 @@ using runtime::kPageWidth;
 constexpr double kAspect = 1.33;
 
 // The pixels of one outline, drawn alone on an otherwise empty page.
-std::vector<bool> OutlinePixels(runtime::Page& page, double radius) {
+std::vector<bool> OutlinePixels(double radius) {
   SetScreenMode(12);
   DrawCircle(8, {320, 240}, radius, kAspect);
-  std::vector<bool> outline(page.pixels().size());
-  for (std::size_t i = 0; i < outline.size(); ++i) outline[i] = page.pixels()[i] == 8;
+  const Pixels pixels = runtime::TheRuntime().LockPage()->pixels();
+  std::vector<bool> outline(pixels.size());
+  for (std::size_t i = 0; i < outline.size(); ++i) outline[i] = pixels[i] == 8;
   SetScreenMode(12);
   return outline;
 }
@@ -45,12 +47,12 @@ class DrawClockTest : public clock_test::ClockTest {};
 
 // The two outlines as the picture's seeds and the hands' lengths need them.
 TEST_F(HeadlessTest, OutlinesHaveTheExtentsThePictureIsLaidOutOn) {
-  const std::vector<bool> inner = OutlinePixels(page(), 150);
+  const std::vector<bool> inner = OutlinePixels(150);
   EXPECT_EQ(BoundsOf(inner), (Bounds{207, 90, 433, 390}));
   EXPECT_TRUE(inner[Index(429, 280)]);
   EXPECT_FALSE(inner[Index(430, 280)]);
   EXPECT_FALSE(inner[Index(428, 280)]);
-  const std::vector<bool> outer = OutlinePixels(page(), 165);
+  const std::vector<bool> outer = OutlinePixels(165);
   EXPECT_EQ(BoundsOf(outer), (Bounds{196, 75, 444, 405}));
   // The two sector seeds on column 200 lie three and four pixels inside the outer outline.
   for (const auto& [row, column] : {std::pair{220, 197}, std::pair{250, 196}}) {
@@ -61,10 +63,10 @@ TEST_F(HeadlessTest, OutlinesHaveTheExtentsThePictureIsLaidOutOn) {
 }
 
 TEST_F(HeadlessTest, DialIsLightGreyAndClosedByBothOutlinesInDarkGrey) {
-  const std::vector<bool> inner = OutlinePixels(page(), 150);
-  const std::vector<bool> outer = OutlinePixels(page(), 165);
+  const std::vector<bool> inner = OutlinePixels(150);
+  const std::vector<bool> outer = OutlinePixels(165);
   DrawClock();
-  const auto& pixels = page().pixels();
+  const Pixels pixels = page()->pixels();
 
   int notDarkGrey = 0;
   for (std::size_t i = 0; i < pixels.size(); ++i) {
@@ -88,17 +90,17 @@ TEST_F(HeadlessTest, DialIsLightGreyAndClosedByBothOutlinesInDarkGrey) {
 }
 
 TEST_F(DrawClockTest, NoRayIsLeftOutsideTheRingAndNoBlueAnywhere) {
-  const auto& pixels = page().pixels();
+  const Pixels pixels = page()->pixels();
   const std::vector<bool> dial = DialRegion();
   const std::vector<bool> outside = Reach(pixels, {0, 0}, 8);
 
   for (int x = 0; x < kPageWidth; ++x) {
-    EXPECT_EQ(page().Pixel(x, 0), 0) << x;
-    EXPECT_EQ(page().Pixel(x, kPageHeight - 1), 0) << x;
+    EXPECT_EQ(page()->Pixel(x, 0), 0) << x;
+    EXPECT_EQ(page()->Pixel(x, kPageHeight - 1), 0) << x;
   }
   for (int y = 0; y < kPageHeight; ++y) {
-    EXPECT_EQ(page().Pixel(0, y), 0) << y;
-    EXPECT_EQ(page().Pixel(kPageWidth - 1, y), 0) << y;
+    EXPECT_EQ(page()->Pixel(0, y), 0) << y;
+    EXPECT_EQ(page()->Pixel(kPageWidth - 1, y), 0) << y;
   }
 
   int blue = 0;
@@ -128,9 +130,9 @@ TEST_F(DrawClockTest, NoRayIsLeftOutsideTheRingAndNoBlueAnywhere) {
 // A typed answer on text row 26 (pixel rows 400 to 415, columns 288 to 351) covers the
 // lowest pixels of the ring, and only those.
 TEST_F(DrawClockTest, LowestRingPixelsLieWithinTheAnswerRow) {
-  std::vector<bool> drawn(page().pixels().size(), false);
+  std::vector<bool> drawn(page()->pixels().size(), false);
   for (int y = 400; y < kPageHeight; ++y) {
-    for (int x = 0; x < kPageWidth; ++x) drawn[Index(x, y)] = page().Pixel(x, y) != 0;
+    for (int x = 0; x < kPageWidth; ++x) drawn[Index(x, y)] = page()->Pixel(x, y) != 0;
   }
   EXPECT_EQ(BoundsOf(drawn), (Bounds{289, 400, 351, 405}));
 }
@@ -140,13 +142,13 @@ TEST_F(DrawClockTest, LowestRingPixelsLieWithinTheAnswerRow) {
 TEST_F(HeadlessTest, RaysStartAtThePen) {
   SetPixel(0, {310, 240});
   DrawClock();
-  EXPECT_EQ(page().Pixel(310, 83), 4);  // the 12 o'clock separator, moved left
-  EXPECT_NE(page().Pixel(320, 83), 4);
+  EXPECT_EQ(page()->Pixel(310, 83), 4);  // the 12 o'clock separator, moved left
+  EXPECT_NE(page()->Pixel(320, 83), 4);
 
   SetScreenMode(12);
   DrawClock();
-  EXPECT_EQ(page().Pixel(310, 83), 15);
-  EXPECT_EQ(page().Pixel(320, 83), 4);
+  EXPECT_EQ(page()->Pixel(310, 83), 15);
+  EXPECT_EQ(page()->Pixel(320, 83), 4);
 }
 
 TEST_F(DrawClockTest, SectorsAreShadedByQuarterAndSeparatedInRed) {
@@ -162,10 +164,10 @@ TEST_F(DrawClockTest, SectorsAreShadedByQuarterAndSeparatedInRed) {
   };
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(page().Pixel(sectors[k].seed.x, sectors[k].seed.y), sectors[k].colour);
+    EXPECT_EQ(page()->Pixel(sectors[k].seed.x, sectors[k].seed.y), sectors[k].colour);
     const RingPoint middle = MidRing(30.0 * k + 15);
-    EXPECT_EQ(page().Pixel(static_cast<int>(std::lround(middle.x)),
-                           static_cast<int>(std::lround(middle.y))),
+    EXPECT_EQ(page()->Pixel(static_cast<int>(std::lround(middle.x)),
+                            static_cast<int>(std::lround(middle.y))),
               sectors[k].colour);
 
     // The separator along turn 30k crosses the middle of the ring on one of the two
@@ -174,23 +176,24 @@ TEST_F(DrawClockTest, SectorsAreShadedByQuarterAndSeparatedInRed) {
     const double t = 30.0 * k * std::numbers::pi / 180;
     const bool steep = std::abs(std::cos(t)) >= std::abs(std::sin(t));
     bool red = false;
+    const runtime::LockedPage drawn = page();
     if (steep) {
       const int y = static_cast<int>(std::lround(on.y));
       const double x = 320 - (240 - y) * std::tan(t);
-      red = page().Pixel(static_cast<int>(std::floor(x)), y) == 4 ||
-            page().Pixel(static_cast<int>(std::ceil(x)), y) == 4;
+      red = drawn->Pixel(static_cast<int>(std::floor(x)), y) == 4 ||
+            drawn->Pixel(static_cast<int>(std::ceil(x)), y) == 4;
     } else {
       const int x = static_cast<int>(std::lround(on.x));
       const double y = 240 - (320 - x) / std::tan(t);
-      red = page().Pixel(x, static_cast<int>(std::floor(y))) == 4 ||
-            page().Pixel(x, static_cast<int>(std::ceil(y))) == 4;
+      red = drawn->Pixel(x, static_cast<int>(std::floor(y))) == 4 ||
+            drawn->Pixel(x, static_cast<int>(std::ceil(y))) == 4;
     }
     EXPECT_TRUE(red);
   }
 }
 
 TEST_F(DrawClockTest, EachCellHasSevenClosedBlackSegmentsAndTwoWindows) {
-  const auto& pixels = page().pixels();
+  const Pixels pixels = page()->pixels();
   for (const int x1 : {410, 460, 530, 580}) {
     SCOPED_TRACE(x1);
     const int x2 = x1 + 40;
@@ -251,9 +254,10 @@ TEST_F(DrawClockTest, EachCellHasSevenClosedBlackSegmentsAndTwoWindows) {
 TEST_F(DrawClockTest, CellsAreIdenticalAndTheColonLiesBetweenTheSecondAndThird) {
   for (const int x1 : {460, 530, 580}) {
     int different = 0;
+    const runtime::LockedPage drawn = page();
     for (int y = 20; y <= 120; ++y) {
       for (int dx = 0; dx <= 40; ++dx) {
-        if (page().Pixel(x1 + dx, y) != page().Pixel(410 + dx, y)) ++different;
+        if (drawn->Pixel(x1 + dx, y) != drawn->Pixel(410 + dx, y)) ++different;
       }
     }
     EXPECT_EQ(different, 0) << x1;
@@ -261,14 +265,14 @@ TEST_F(DrawClockTest, CellsAreIdenticalAndTheColonLiesBetweenTheSecondAndThird) 
   int green = 0;
   for (int y = 0; y < kPageHeight; ++y) {
     for (int x = 0; x < kPageWidth; ++x) {
-      if (page().Pixel(x, y) != 10) continue;
+      if (page()->Pixel(x, y) != 10) continue;
       ++green;
       EXPECT_TRUE(x > 500 && x < 530) << x << "," << y;
     }
   }
   EXPECT_EQ(green, 2 * 11 * 16);
   for (const Point corner : {Point{510, 45}, Point{520, 60}, Point{510, 75}, Point{520, 90}}) {
-    EXPECT_EQ(page().Pixel(corner.x, corner.y), 10);
+    EXPECT_EQ(page()->Pixel(corner.x, corner.y), 10);
   }
 }
 

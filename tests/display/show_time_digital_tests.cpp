@@ -19,7 +19,7 @@ const std::string kLit[10] = {"1111101", "0010100", "1011011", "1010111", "01101
 
 class DigitalClockTest : public clock_test::ClockTest {
  protected:
-  DigitalClockTest() : base_(page().pixels()) {
+  DigitalClockTest() : base_(page()->pixels()) {
     for (int cell = 0; cell < 4; ++cell) {
       const int x = kCellCentres[cell];
       const Point seeds[7] = {{x, 25},      {x - 15, 45}, {x + 15, 45}, {x - 15, 85},
@@ -42,8 +42,8 @@ class DigitalClockTest : public clock_test::ClockTest {
       bool lit = true;
       bool dark = true;
       for (const std::size_t i : segment) {
-        lit = lit && page().pixels()[i] == 10;
-        dark = dark && page().pixels()[i] == 0;
+        lit = lit && page()->pixels()[i] == 10;
+        dark = dark && page()->pixels()[i] == 0;
       }
       shown += lit ? '1' : dark ? '0' : '?';
     }
@@ -69,7 +69,7 @@ class DigitalClockTest : public clock_test::ClockTest {
   int ChangedOutsideSegments() {
     int changed = 0;
     for (std::size_t i = 0; i < base_.size(); ++i) {
-      if (!inSegment_[i] && page().pixels()[i] != base_[i]) ++changed;
+      if (!inSegment_[i] && page()->pixels()[i] != base_[i]) ++changed;
     }
     return changed;
   }
@@ -109,10 +109,10 @@ TEST_F(DigitalClockTest, EightThenOneLeavesOnlyTheRightSegmentsLit) {
 
 TEST_F(DigitalClockTest, DigitOutsideZeroToNineLeavesTheCellAlone) {
   ChangeDigit(4, 550, 25);
-  const Pixels before = page().pixels();
+  const Pixels before = page()->pixels();
   for (const std::int16_t digit : {-1, 10, 32767, -32768}) {
     ChangeDigit(digit, 550, 25);
-    EXPECT_TRUE(page().pixels() == before) << digit;
+    EXPECT_TRUE(page()->pixels() == before) << digit;
   }
 }
 

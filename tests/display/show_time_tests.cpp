@@ -38,7 +38,7 @@ Hand SecondHand(int angle, bool horizontal, int length) {
 
 class ShowTimeTest : public clock_test::ClockTest {
  protected:
-  ShowTimeTest() : base_(page().pixels()) {
+  ShowTimeTest() : base_(page()->pixels()) {
     const std::vector<bool> dial = DialRegion();
     // The dial is convex, so on each row it is one run of pixels.
     for (int y = 0; y < kPageHeight; ++y) {
@@ -64,7 +64,7 @@ class ShowTimeTest : public clock_test::ClockTest {
                   std::to_string(hand.length));
       }
     }
-    return page().pixels();
+    return page()->pixels();
   }
 
   // Counts the pixels outside the dial that differ from the clock picture and the pixels
@@ -75,7 +75,8 @@ class ShowTimeTest : public clock_test::ClockTest {
   };
   Damage Check(bool secondHand) const {
     Damage damage;
-    const Pixels& pixels = page().pixels();
+    const runtime::LockedPage shown = page();
+    const Pixels& pixels = shown->pixels();
     for (int y = 0; y < kPageHeight; ++y) {
       const DialRow& row = dialRows_[static_cast<std::size_t>(y)];
       const std::size_t start = Index(0, y);
@@ -100,15 +101,12 @@ class ShowTimeTest : public clock_test::ClockTest {
   clock_test::Bounds WhiteOnCentreColumn() const {
     clock_test::Bounds white;
     for (int y = 91; y <= 389; ++y) {
-      if (page().Pixel(320, y) != 15) continue;
+      if (page()->Pixel(320, y) != 15) continue;
       white.top = std::min(white.top, y);
       white.bottom = std::max(white.bottom, y);
     }
     return white;
   }
-
-  const runtime::Page& page() const { return runtime::TheRuntime().page; }
-  using HeadlessTest::page;
 
  private:
   struct DialRow {
@@ -173,7 +171,7 @@ TEST_F(ShowTimeTest, HandsMatchTheirAnglesOffsetsAndLengths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hour + ":" + c.minute + ":" + c.second);
     ShowTime(c.hour, c.minute, c.second);
-    const Pixels actual = page().pixels();
+    const Pixels actual = page()->pixels();
     EXPECT_EQ(Differences(actual, Expected(c.hands)), 0);
   }
 }
@@ -186,15 +184,15 @@ TEST_F(ShowTimeTest, OnlyNadaSuppressesTheSecondHand) {
   for (const std::string seconds : {"NADA", "", "Nada", "nada ", "abc", "00"}) {
     SCOPED_TRACE("\"" + seconds + "\"");
     ShowTime("6", "30", seconds);
-    EXPECT_EQ(page().Pixel(320, 240), 15);
-    const Pixels actual = page().pixels();
+    EXPECT_EQ(page()->Pixel(320, 240), 15);
+    const Pixels actual = page()->pixels();
     EXPECT_EQ(Differences(actual, Expected(straightUp)), 0);
 
     // The second hand of the call before is gone after the repaint.
     ShowTime("6", "30", "nada");
-    EXPECT_EQ(page().Pixel(320, 240), 1);
+    EXPECT_EQ(page()->Pixel(320, 240), 1);
     EXPECT_EQ(Check(false).strayColour, 0);
-    const Pixels without = page().pixels();
+    const Pixels without = page()->pixels();
     EXPECT_EQ(Differences(without, Expected(withoutSeconds)), 0);
   }
 }
@@ -206,14 +204,14 @@ TEST_F(ShowTimeTest, EveryHourAndMinuteStaysInsideTheDialAndFoldsToTwelveHours) 
       // 12 and 00 are the same hour on the dial, as are 1 and 13 ... 11 and 23.
       const std::string twin = hour == 12 ? "00" : TwoDigits(hour + 12);
       ShowTime(TwoDigits(hour), TwoDigits(minute), "nada");
-      const Pixels first = page().pixels();
+      const Pixels first = page()->pixels();
       const Damage damage = Check(false);
       ShowTime(twin, TwoDigits(minute), "nada");
       const Damage twinDamage = Check(false);
-      const int differences = Differences(first, page().pixels());
+      const int differences = Differences(first, page()->pixels());
       const bool ok = damage.outside == 0 && damage.strayColour == 0 && twinDamage.outside == 0 &&
                       twinDamage.strayColour == 0 && differences == 0 &&
-                      page().Pixel(320, 240) == 1;
+                      page()->Pixel(320, 240) == 1;
       if (!ok) {
         ++failures;
         ADD_FAILURE() << TwoDigits(hour) << ":" << TwoDigits(minute) << " outside "
@@ -232,7 +230,7 @@ TEST_F(ShowTimeTest, EverySecondStaysInsideTheDial) {
     const Damage damage = Check(true);
     EXPECT_EQ(damage.outside, 0);
     EXPECT_EQ(damage.strayColour, 0);
-    EXPECT_EQ(page().Pixel(320, 240), 15);
+    EXPECT_EQ(page()->Pixel(320, 240), 15);
     // Straight up and straight down the tips stop two rows short of the outline.
     if (second == 0 || second == 30) {
       const clock_test::Bounds white = WhiteOnCentreColumn();
@@ -246,9 +244,9 @@ TEST_F(ShowTimeTest, ShortTextsOfARandomTimeDrawAsTheirTwoDigitForms) {
     for (int minute = 0; minute < 60; minute += 5) {
       SCOPED_TRACE(std::to_string(hour) + ":" + std::to_string(minute));
       ShowTime(std::to_string(hour), std::to_string(minute), "nada");
-      const Pixels shortForm = page().pixels();
+      const Pixels shortForm = page()->pixels();
       ShowTime(TwoDigits(hour), TwoDigits(minute), "nada");
-      EXPECT_EQ(Differences(shortForm, page().pixels()), 0);
+      EXPECT_EQ(Differences(shortForm, page()->pixels()), 0);
     }
   }
 }

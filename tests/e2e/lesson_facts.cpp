@@ -25,10 +25,10 @@ constexpr int kWidth = 211;
 constexpr int kHeight = 101;
 
 bool DigitsMatch(const std::vector<std::uint8_t>& rgb) {
-  const runtime::Page& page = runtime::TheRuntime().page;
+  const runtime::LockedPage page = runtime::TheRuntime().LockPage();
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const runtime::Rgb colour = runtime::kPalette[page.Pixel(kLeft + x, kTop + y)];
+      const runtime::Rgb colour = runtime::kPalette[page->Pixel(kLeft + x, kTop + y)];
       const std::size_t at = static_cast<std::size_t>((y * kWidth + x) * 3);
       if (rgb[at] != colour.red || rgb[at + 1] != colour.green || rgb[at + 2] != colour.blue) {
         return false;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,9 +88,8 @@ void MainRoutine() {
     } else if (command == "memory-in-drawing") {
       // Memory runs out while a drawing operation holds the page, with the presenter
       // woken to wait for it.
-      runtime::Runtime& rt = runtime::TheRuntime();
-      const std::lock_guard drawing(rt.pageLock);
-      rt.page.SetPixel(15, Point{1, 1});
+      const runtime::LockedPage drawing = runtime::TheRuntime().LockPage();
+      drawing->SetPixel(15, Point{1, 1});
       runtime::PageChanged();
       Say("allocating");
       std::this_thread::sleep_for(std::chrono::milliseconds(300));

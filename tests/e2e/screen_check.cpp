@@ -56,21 +56,21 @@ int main(int argc, char** argv) {
 
   runtime::HeadlessBackend backend;
   runtime::Install(backend);
-  runtime::Page& page = runtime::TheRuntime().page;
   SetScreenMode(12);
   DrawClock();
-  const ClockPictureGuard guard(page.pixels());
+  const runtime::LockedPage page = runtime::TheRuntime().LockPage();
+  const ClockPictureGuard guard(page->pixels());
 
   runtime::Page::Snapshot shown;
   shown.pixels = *screen;
-  page.Restore(shown);
-  if (const std::optional<Point> change = guard.FirstChange(page.pixels())) {
+  page->Restore(shown);
+  if (const std::optional<Point> change = guard.FirstChange(page->pixels())) {
     std::printf("picture changed at %d,%d\n", change->x, change->y);
   } else {
     std::printf("picture kept\n");
   }
   for (int row = 1; row <= runtime::kTextRows; ++row) {
-    std::printf("row %d: %s\n", row, RowText(page, row).c_str());
+    std::printf("row %d: %s\n", row, RowText(*page, row).c_str());
   }
   return 0;
 }

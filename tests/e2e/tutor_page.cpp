@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   } catch (const runtime::EndSignal&) {
   }
 
-  const auto& expected = runtime::TheRuntime().page.pixels();
+  const runtime::LockedPage page = runtime::TheRuntime().LockPage();
+  const runtime::Page::Pixels& expected = page->pixels();
   int differing = 0;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     if (expected[i] != snapshot.pixels[i]) {

@@ -27,8 +27,8 @@ class DrawCircleTest : public HeadlessTest {
  protected:
   PixelSet Outline(Point centre, double radius, double aspect, int colour = 8) {
     runtime::Install(backend);
-    EXPECT_EQ(page().DrawCircle(colour, centre, radius, aspect), PageResult::kDone);
-    return PixelsOfColour(page(), colour);
+    EXPECT_EQ(page()->DrawCircle(colour, centre, radius, aspect), PageResult::kDone);
+    return PixelsOfColour(*page(), colour);
   }
 };
 
@@ -162,13 +162,13 @@ TEST_F(DrawCircleTest, OutlinesAreClosedConnectedThinAndSymmetric) {
 
     // Closed: a fill from the centre stays inside.
     if (!outline.contains({centre.x, centre.y})) {
-      page().FloodFill(5, 8, centre);
-      ASSERT_FALSE(ReachesOutside(page(), outline, 5));
+      page()->FloodFill(5, 8, centre);
+      ASSERT_FALSE(ReachesOutside(*page(), outline, 5));
     }
 
     // Redrawn in another colour: exactly the same pixels.
-    page().DrawCircle(4, centre, shape.radius, shape.aspect);
-    ASSERT_EQ(PixelsOfColour(page(), 4), outline);
+    page()->DrawCircle(4, centre, shape.radius, shape.aspect);
+    ASSERT_EQ(PixelsOfColour(*page(), 4), outline);
   }
 }
 
@@ -214,24 +214,24 @@ TEST_F(DrawCircleTest, ImpossibleEllipsesAreRefused) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Shape refused[] = {{-1, 1}, {-0.01, 1},  {inf, 1},  {nan, 1},
                            {10, 0}, {10, -1.33}, {10, inf}, {10, nan}};
-  page().SetPixel(3, {1, 1});
+  page()->SetPixel(3, {1, 1});
   for (const Shape& shape : refused) {
     SCOPED_TRACE(testing::Message() << shape.radius << " / " << shape.aspect);
     const std::size_t errors = backend.errors().size();
     DrawCircle(12, {100, 100}, shape.radius, shape.aspect);
     ASSERT_EQ(backend.errors().size(), errors + 1);
     EXPECT_EQ(backend.errors().back().number, 5);
-    EXPECT_TRUE(PixelsOfColour(page(), 12).empty());
-    EXPECT_EQ(page().drawColour(), 3);
-    EXPECT_EQ(page().pen().x, 1);
+    EXPECT_TRUE(PixelsOfColour(*page(), 12).empty());
+    EXPECT_EQ(page()->drawColour(), 3);
+    EXPECT_EQ(page()->pen().x, 1);
   }
 }
 
 // The second and minute hands of the clock come within about a pixel of the dial's outline;
 // drawn at every position, in their stroke bands, none may touch it.
 TEST_F(DrawCircleTest, ClockHandsStayInsideTheDialOutline) {
-  page().DrawCircle(8, kClockCentre, 150, kClockAspect);
-  const PixelSet outline = PixelsOfColour(page(), 8);
+  page()->DrawCircle(8, kClockCentre, 150, kClockAspect);
+  const PixelSet outline = PixelsOfColour(*page(), 8);
   const int minuteLengths[] = {138, 138, 135, 131, 128, 124, 121, 116, 114, 110, 108,
                                105, 103, 101, 100, 100, 100, 101, 103, 105, 108, 110,
                                114, 116, 121, 124, 128, 131, 135, 138, 138};
@@ -251,24 +251,24 @@ TEST_F(DrawCircleTest, ClockHandsStayInsideTheDialOutline) {
     }
   }
   EXPECT_TRUE(backend.errors().empty());
-  EXPECT_EQ(PixelsOfColour(page(), 8), outline);
-  EXPECT_TRUE(page().pixels()[92 * 640 + 320] == 15);
-  EXPECT_TRUE(page().pixels()[91 * 640 + 320] == 0);
-  SavePagePicture(page(), "clock_hands_in_dial");
+  EXPECT_EQ(PixelsOfColour(*page(), 8), outline);
+  EXPECT_TRUE(page()->pixels()[92 * 640 + 320] == 15);
+  EXPECT_TRUE(page()->pixels()[91 * 640 + 320] == 0);
+  SavePagePicture(*page(), "clock_hands_in_dial");
 }
 
 TEST_F(DrawCircleTest, TheClockOutlinesFilledLookRight) {
-  page().DrawCircle(1, kClockCentre, 150, kClockAspect);
-  page().DrawCircle(1, kClockCentre, 165, kClockAspect);
-  page().FloodFill(7, 1, kClockCentre);
-  page().FloodFill(14, 1, {320, 80});
-  page().DrawCircle(8, kClockCentre, 150, kClockAspect);
-  page().DrawCircle(4, kClockCentre, 165, kClockAspect);
-  EXPECT_TRUE(PixelsOfColour(page(), 1).empty());
-  EXPECT_EQ(page().Pixel(0, 0), 0);
-  EXPECT_EQ(page().Pixel(320, 240), 7);
-  EXPECT_EQ(page().Pixel(320, 85), 14);
-  EXPECT_FALSE(SavePagePicture(page(), "clock_outlines_filled").empty());
+  page()->DrawCircle(1, kClockCentre, 150, kClockAspect);
+  page()->DrawCircle(1, kClockCentre, 165, kClockAspect);
+  page()->FloodFill(7, 1, kClockCentre);
+  page()->FloodFill(14, 1, {320, 80});
+  page()->DrawCircle(8, kClockCentre, 150, kClockAspect);
+  page()->DrawCircle(4, kClockCentre, 165, kClockAspect);
+  EXPECT_TRUE(PixelsOfColour(*page(), 1).empty());
+  EXPECT_EQ(page()->Pixel(0, 0), 0);
+  EXPECT_EQ(page()->Pixel(320, 240), 7);
+  EXPECT_EQ(page()->Pixel(320, 85), 14);
+  EXPECT_FALSE(SavePagePicture(*page(), "clock_outlines_filled").empty());
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ class DrawMacroTest : public HeadlessTest {
   // The pixels a macro draws from a fresh page (pen at the centre), in its last colour.
   PixelSet Drawn(const std::string& commands) {
     runtime::Install(backend);
-    EXPECT_EQ(page().DrawMacro(commands), PageResult::kDone) << commands;
-    return PixelsOfColour(page(), page().drawColour());
+    EXPECT_EQ(page()->DrawMacro(commands), PageResult::kDone) << commands;
+    const runtime::LockedPage drawn = page();
+    return PixelsOfColour(*drawn, drawn->drawColour());
   }
 };
 
@@ -57,55 +58,55 @@ TEST_F(DrawMacroTest, TurnsPointCounterClockwiseFromStraightUp) {
 }
 
 TEST_F(DrawMacroTest, TheTurnAndColourStayButTheTextColourIsUntouched) {
-  page().DrawMacro("TA30C9NU5");
-  EXPECT_EQ(page().turnDegrees(), 30);
-  EXPECT_EQ(page().drawColour(), 9);
-  EXPECT_EQ(page().textColour(), 15);
-  page().DrawMacro("TA0C3U5");
-  page().DrawMacro("U5");  // in the turn and colour left by the text before
-  EXPECT_EQ(page().Pixel(320, 230), 3);
-  EXPECT_EQ(page().pen().y, 230);
-  EXPECT_EQ(page().turnDegrees(), 0);
+  page()->DrawMacro("TA30C9NU5");
+  EXPECT_EQ(page()->turnDegrees(), 30);
+  EXPECT_EQ(page()->drawColour(), 9);
+  EXPECT_EQ(page()->textColour(), 15);
+  page()->DrawMacro("TA0C3U5");
+  page()->DrawMacro("U5");  // in the turn and colour left by the text before
+  EXPECT_EQ(page()->Pixel(320, 230), 3);
+  EXPECT_EQ(page()->pen().y, 230);
+  EXPECT_EQ(page()->turnDegrees(), 0);
 }
 
 TEST_F(DrawMacroTest, NDrawsWithoutMovingThePenAndUMovesIt) {
-  page().DrawMacro("TA90NU10");
-  EXPECT_EQ(page().pen().x, 320);
-  EXPECT_EQ(page().pen().y, 240);
-  page().DrawMacro("TA90U10");
-  EXPECT_EQ(page().pen().x, 310);
-  EXPECT_EQ(page().pen().y, 240);
-  page().DrawMacro("NTA0U5");  // N holds for the next move, across other commands
-  EXPECT_EQ(page().pen().x, 310);
-  EXPECT_EQ(page().pen().y, 240);
-  page().DrawMacro("TA0NU5U5");  // and for that move only
-  EXPECT_EQ(page().pen().y, 235);
+  page()->DrawMacro("TA90NU10");
+  EXPECT_EQ(page()->pen().x, 320);
+  EXPECT_EQ(page()->pen().y, 240);
+  page()->DrawMacro("TA90U10");
+  EXPECT_EQ(page()->pen().x, 310);
+  EXPECT_EQ(page()->pen().y, 240);
+  page()->DrawMacro("NTA0U5");  // N holds for the next move, across other commands
+  EXPECT_EQ(page()->pen().x, 310);
+  EXPECT_EQ(page()->pen().y, 240);
+  page()->DrawMacro("TA0NU5U5");  // and for that move only
+  EXPECT_EQ(page()->pen().y, 235);
   PixelSet expected = Row(240, 310, 320);
   expected.merge(Column(310, 235, 240));
-  EXPECT_EQ(PixelsOfColour(page(), 15), expected);
+  EXPECT_EQ(PixelsOfColour(*page(), 15), expected);
 }
 
 TEST_F(DrawMacroTest, UWithoutANumberMovesOnePixel) {
   EXPECT_EQ(Drawn("U"), Column(320, 239, 240));
-  EXPECT_EQ(page().pen().y, 239);
+  EXPECT_EQ(page()->pen().y, 239);
   EXPECT_EQ(Drawn("UUU"), Column(320, 237, 240));
   EXPECT_EQ(Drawn("U;U"), Column(320, 238, 240));
 }
 
 // The pen keeps the exact end; each line rounds its ends, halves to even.
 TEST_F(DrawMacroTest, ThePenKeepsTheUnroundedEnd) {
-  page().DrawMacro("TA30U3");
-  EXPECT_DOUBLE_EQ(page().pen().x, 320 - 3 * std::sin(30 * 0.0174532925199433));
-  EXPECT_DOUBLE_EQ(page().pen().y, 240 - 3 * std::cos(30 * 0.0174532925199433));
+  page()->DrawMacro("TA30U3");
+  EXPECT_DOUBLE_EQ(page()->pen().x, 320 - 3 * std::sin(30 * 0.0174532925199433));
+  EXPECT_DOUBLE_EQ(page()->pen().y, 240 - 3 * std::cos(30 * 0.0174532925199433));
 
   runtime::Install(backend);
-  page().DrawMacro("TA90U0.5");  // pen at 319.5, which rounds to 320
-  EXPECT_EQ(page().pen().x, 319.5);
-  EXPECT_EQ(PixelsOfColour(page(), 15), Row(240, 320, 320));
-  page().DrawMacro("U1");  // from 319.5 to 318.5: rounded to 320 and 318
-  EXPECT_EQ(PixelsOfColour(page(), 15), Row(240, 318, 320));
-  page().DrawMacro("U2");  // from 318.5 to 316.5: 318 and 316
-  EXPECT_EQ(PixelsOfColour(page(), 15), Row(240, 316, 320));
+  page()->DrawMacro("TA90U0.5");  // pen at 319.5, which rounds to 320
+  EXPECT_EQ(page()->pen().x, 319.5);
+  EXPECT_EQ(PixelsOfColour(*page(), 15), Row(240, 320, 320));
+  page()->DrawMacro("U1");  // from 319.5 to 318.5: rounded to 320 and 318
+  EXPECT_EQ(PixelsOfColour(*page(), 15), Row(240, 318, 320));
+  page()->DrawMacro("U2");  // from 318.5 to 316.5: 318 and 316
+  EXPECT_EQ(PixelsOfColour(*page(), 15), Row(240, 316, 320));
 }
 
 TEST_F(DrawMacroTest, NumberFormsSeparatorsAndCaseAllDrawTheSame) {
@@ -123,10 +124,10 @@ TEST_F(DrawMacroTest, LinesAreClippedToThePage) {
   EXPECT_EQ(Drawn("TA0NU600"), Column(320, 0, 240));
   // From a pen far off to the right, across the whole page.
   runtime::Install(backend);
-  page().SetPixel(0, {100000, 240});
-  page().DrawMacro("TA90C15U32767U32767U32767U32767");
-  EXPECT_EQ(PixelsOfColour(page(), 15), Row(240, 0, 639));
-  EXPECT_DOUBLE_EQ(page().pen().x, 100000 - 4 * 32767.0);
+  page()->SetPixel(0, {100000, 240});
+  page()->DrawMacro("TA90C15U32767U32767U32767U32767");
+  EXPECT_EQ(PixelsOfColour(*page(), 15), Row(240, 0, 639));
+  EXPECT_DOUBLE_EQ(page()->pen().x, 100000 - 4 * 32767.0);
 }
 
 TEST_F(DrawMacroTest, ReferencesStandForTheVariablesCurrentValue) {
@@ -141,11 +142,11 @@ TEST_F(DrawMacroTest, ReferencesStandForTheVariablesCurrentValue) {
   EXPECT_EQ(Drawn(text), Row(240, 310, 320));
   length = -10;
   EXPECT_EQ(Drawn(text), Row(240, 320, 330));
-  EXPECT_EQ(page().turnDegrees(), 90);
+  EXPECT_EQ(page()->turnDegrees(), 90);
   MacroVariable colour;
   colour = 12;
   EXPECT_EQ(Drawn("C=" + VariableReference(2, colour) + "U3"), Column(320, 237, 240));
-  EXPECT_EQ(page().drawColour(), 12);
+  EXPECT_EQ(page()->drawColour(), 12);
 }
 
 // The locator's bytes are taken as they are, even when they look like separators, digits,
@@ -237,9 +238,9 @@ TEST_F(DrawMacroTest, MalformedTextsChangeNothing) {
       "U10R5",
       "C=" + VariableReference(2, pastThePalette) + "U5",
   };
-  page().DrawMacro("TA10C6NU1");
-  page().SetPixel(6, {100, 200});
-  const Page::Pixels before = page().pixels();
+  page()->DrawMacro("TA10C6NU1");
+  page()->SetPixel(6, {100, 200});
+  const Page::Pixels before = page()->pixels();
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     const std::size_t errors = backend.errors().size();
@@ -248,11 +249,11 @@ TEST_F(DrawMacroTest, MalformedTextsChangeNothing) {
     ASSERT_EQ(backend.errors().size(), errors + 1);
     EXPECT_EQ(backend.errors().back().number, 5);
     EXPECT_EQ(backend.errors().back().line, line);
-    EXPECT_TRUE(page().pixels() == before);
-    EXPECT_EQ(page().pen().x, 100);
-    EXPECT_EQ(page().pen().y, 200);
-    EXPECT_EQ(page().turnDegrees(), 10);
-    EXPECT_EQ(page().drawColour(), 6);
+    EXPECT_TRUE(page()->pixels() == before);
+    EXPECT_EQ(page()->pen().x, 100);
+    EXPECT_EQ(page()->pen().y, 200);
+    EXPECT_EQ(page()->turnDegrees(), 10);
+    EXPECT_EQ(page()->drawColour(), 6);
   }
 }
 
@@ -260,10 +261,10 @@ TEST_F(DrawMacroTest, TheEmptyTextAndSeparatorsAloneDoNothing) {
   for (const std::string text : {"", " ", ";;\t", "N"}) {
     SCOPED_TRACE(text);
     runtime::Install(backend);
-    EXPECT_EQ(page().DrawMacro(text), PageResult::kDone);
-    EXPECT_EQ(CountOfColour(page(), 0), 640u * 480u);
-    EXPECT_EQ(page().pen().x, 320);
-    EXPECT_EQ(page().pen().y, 240);
+    EXPECT_EQ(page()->DrawMacro(text), PageResult::kDone);
+    EXPECT_EQ(CountOfColour(*page(), 0), 640u * 480u);
+    EXPECT_EQ(page()->pen().x, 320);
+    EXPECT_EQ(page()->pen().y, 240);
   }
 }
 

@@ -20,79 +20,79 @@ using runtime::PageResult;
 class FloodFillTest : public HeadlessTest {};
 
 TEST_F(FloodFillTest, FillsTheInsideOfABoxUpToItsBorder) {
-  page().DrawLine(4, LineKind::kBox, {10, 10}, {20, 15});
-  ASSERT_EQ(page().FloodFill(2, 4, {15, 12}), PageResult::kDone);
+  page()->DrawLine(4, LineKind::kBox, {10, 10}, {20, 15});
+  ASSERT_EQ(page()->FloodFill(2, 4, {15, 12}), PageResult::kDone);
   PixelSet inside;
   for (int x = 11; x <= 19; ++x) {
     for (int y = 11; y <= 14; ++y) inside.emplace(x, y);
   }
-  EXPECT_EQ(PixelsOfColour(page(), 2), inside);
-  EXPECT_EQ(CountOfColour(page(), 4), 2u * 11 + 2u * 4);
+  EXPECT_EQ(PixelsOfColour(*page(), 2), inside);
+  EXPECT_EQ(CountOfColour(*page(), 4), 2u * 11 + 2u * 4);
 }
 
 // Pixels of the fill colour, and of any colour but the border, are painted over and passed.
 TEST_F(FloodFillTest, OnlyTheBorderColourStopsIt) {
-  page().DrawLine(4, LineKind::kBox, {10, 10}, {30, 30});
-  page().DrawLine(2, LineKind::kLine, {15, 11}, {15, 29});  // a wall of the fill colour
-  page().DrawLine(9, LineKind::kLine, {20, 11}, {20, 29});  // and one of another colour
-  page().SetPixel(2, {12, 12});
-  page().FloodFill(2, 4, {11, 20});
+  page()->DrawLine(4, LineKind::kBox, {10, 10}, {30, 30});
+  page()->DrawLine(2, LineKind::kLine, {15, 11}, {15, 29});  // a wall of the fill colour
+  page()->DrawLine(9, LineKind::kLine, {20, 11}, {20, 29});  // and one of another colour
+  page()->SetPixel(2, {12, 12});
+  page()->FloodFill(2, 4, {11, 20});
   for (int x = 11; x <= 29; ++x) {
-    for (int y = 11; y <= 29; ++y) ASSERT_EQ(page().Pixel(x, y), 2) << x << "," << y;
+    for (int y = 11; y <= 29; ++y) ASSERT_EQ(page()->Pixel(x, y), 2) << x << "," << y;
   }
-  EXPECT_TRUE(PixelsOfColour(page(), 9).empty());
-  EXPECT_EQ(page().Pixel(9, 20), 0);
-  EXPECT_EQ(page().Pixel(31, 20), 0);
+  EXPECT_TRUE(PixelsOfColour(*page(), 9).empty());
+  EXPECT_EQ(page()->Pixel(9, 20), 0);
+  EXPECT_EQ(page()->Pixel(31, 20), 0);
 }
 
 TEST_F(FloodFillTest, ADiagonalBorderStopsFourNeighbourSteps) {
-  page().DrawLine(4, LineKind::kLine, {0, 10}, {10, 0});
-  page().FloodFill(3, 4, {0, 0});
+  page()->DrawLine(4, LineKind::kLine, {0, 10}, {10, 0});
+  page()->FloodFill(3, 4, {0, 0});
   PixelSet corner;
   for (int x = 0; x < 10; ++x) {
     for (int y = 0; x + y < 10; ++y) corner.emplace(x, y);
   }
-  EXPECT_EQ(PixelsOfColour(page(), 3), corner);
+  EXPECT_EQ(PixelsOfColour(*page(), 3), corner);
 }
 
 TEST_F(FloodFillTest, FillsUpToThePageEdges) {
-  page().DrawLine(4, LineKind::kLine, {100, 0}, {100, 479});
-  page().DrawLine(6, LineKind::kFilledBox, {20, 20}, {40, 40});
-  page().FloodFill(1, 4, {50, 200});
-  EXPECT_EQ(CountOfColour(page(), 1), 100u * 480u);
-  EXPECT_EQ(page().Pixel(0, 0), 1);
-  EXPECT_EQ(page().Pixel(99, 479), 1);
-  EXPECT_EQ(page().Pixel(101, 0), 0);
+  page()->DrawLine(4, LineKind::kLine, {100, 0}, {100, 479});
+  page()->DrawLine(6, LineKind::kFilledBox, {20, 20}, {40, 40});
+  page()->FloodFill(1, 4, {50, 200});
+  EXPECT_EQ(CountOfColour(*page(), 1), 100u * 480u);
+  EXPECT_EQ(page()->Pixel(0, 0), 1);
+  EXPECT_EQ(page()->Pixel(99, 479), 1);
+  EXPECT_EQ(page()->Pixel(101, 0), 0);
 }
 
 TEST_F(FloodFillTest, AWholePageFillPaintsEveryPixel) {
   std::mt19937 generator(3);
   std::uniform_int_distribution<int> colour(0, 14);
   for (int i = 0; i < 5000; ++i) {
-    page().SetPixel(colour(generator),
-                    {static_cast<int>(generator() % 640), static_cast<int>(generator() % 480)});
+    page()->SetPixel(colour(generator),
+                     {static_cast<int>(generator() % 640), static_cast<int>(generator() % 480)});
   }
-  page().FloodFill(6, 15, {639, 479});
-  EXPECT_EQ(CountOfColour(page(), 6), 640u * 480u);
+  page()->FloodFill(6, 15, {639, 479});
+  EXPECT_EQ(CountOfColour(*page(), 6), 640u * 480u);
 }
 
 TEST_F(FloodFillTest, ASeedOnTheBorderColourPaintsNothing) {
-  page().DrawLine(4, LineKind::kBox, {10, 10}, {20, 20});
-  const Page::Pixels before = page().pixels();
-  ASSERT_EQ(page().FloodFill(2, 4, {10, 15}), PageResult::kDone);
-  EXPECT_TRUE(page().pixels() == before);
-  EXPECT_EQ(page().pen().x, 10);
-  EXPECT_EQ(page().pen().y, 15);
-  EXPECT_EQ(page().drawColour(), 2);
+  page()->DrawLine(4, LineKind::kBox, {10, 10}, {20, 20});
+  const Page::Pixels before = page()->pixels();
+  ASSERT_EQ(page()->FloodFill(2, 4, {10, 15}), PageResult::kDone);
+  EXPECT_TRUE(page()->pixels() == before);
+  EXPECT_EQ(page()->pen().x, 10);
+  EXPECT_EQ(page()->pen().y, 15);
+  EXPECT_EQ(page()->drawColour(), 2);
 }
 
 // A seed off the page reaches no pixel of it: nothing is painted and it is no error.
 TEST_F(FloodFillTest, ASeedOffThePagePaintsNothing) {
   for (const Point seed : {Point{-1, 5}, Point{640, 5}, Point{5, -1}, Point{5, 480}}) {
     FloodFill(2, 4, seed);
-    EXPECT_TRUE(PixelsOfColour(page(), 2).empty());
-    EXPECT_EQ(page().pen().x, seed.x);
-    EXPECT_EQ(page().pen().y, seed.y);
+    EXPECT_TRUE(PixelsOfColour(*page(), 2).empty());
+    EXPECT_EQ(page()->pen().x, seed.x);
+    EXPECT_EQ(page()->pen().y, seed.y);
   }
   EXPECT_TRUE(backend.errors().empty());
 }
@@ -126,20 +126,20 @@ TEST_F(FloodFillTest, PaintsExactlyTheReachableRegionOfRandomPictures) {
       for (int x = 0; x < 640; ++x) {
         const int roll = static_cast<int>(generator() % 100);
         const int colour = roll < borderPercent ? 4 : roll % 3 == 0 ? 5 : roll % 3 == 1 ? 0 : 7;
-        page().SetPixel(colour, {x, y});
+        page()->SetPixel(colour, {x, y});
       }
     }
     const Point seed{static_cast<int>(generator() % 640), static_cast<int>(generator() % 480)};
-    page().SetPixel(0, seed);
-    const Page::Pixels before = page().pixels();
-    const PixelSet region = ReachableRegion(page(), 4, seed);
-    page().FloodFill(5, 4, seed);
+    page()->SetPixel(0, seed);
+    const Page::Pixels before = page()->pixels();
+    const PixelSet region = ReachableRegion(*page(), 4, seed);
+    page()->FloodFill(5, 4, seed);
     std::size_t painted = 0;
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
         const bool inRegion = region.contains({x, y});
         const std::uint8_t expected = inRegion ? 5 : before[y * 640 + x];
-        ASSERT_EQ(page().Pixel(x, y), expected) << x << "," << y;
+        ASSERT_EQ(page()->Pixel(x, y), expected) << x << "," << y;
         painted += inRegion ? 1 : 0;
       }
     }

@@ -142,10 +142,10 @@ TEST_P(InputLineTest, LeavesLineAndPage) {
   At(expected, c.row, 1, std::string(static_cast<std::size_t>(c.column - 1), '>'));
   expected.SetColor(11);
   c.expected(expected);
-  EXPECT_TRUE(page().pixels() == expected.pixels()) << "the page differs";
-  EXPECT_EQ(page().cursorRow(), expected.cursorRow());
-  EXPECT_EQ(page().cursorColumn(), expected.cursorColumn());
-  EXPECT_EQ(page().textColour(), 11);
+  EXPECT_TRUE(page()->pixels() == expected.pixels()) << "the page differs";
+  EXPECT_EQ(page()->cursorRow(), expected.cursorRow());
+  EXPECT_EQ(page()->cursorColumn(), expected.cursorColumn());
+  EXPECT_EQ(page()->textColour(), 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, InputLineTest, ::testing::ValuesIn(kCases),
@@ -160,14 +160,16 @@ TEST_F(InputLineTest, ShowsBlockCursorWhileWaiting) {
   backend.TypeAt(100ms, "\r");
   std::vector<std::pair<std::uint8_t, std::uint8_t>> seen;  // cells (10,20) and (10,21)
   backend.onSleep = [&](runtime::HeadlessBackend&) {
-    seen.emplace_back(page().Pixel(19 * 8 + 3, 9 * 16 + 15), page().Pixel(20 * 8 + 3, 9 * 16 + 15));
+    const runtime::LockedPage waiting = page();
+    seen.emplace_back(waiting->Pixel(19 * 8 + 3, 9 * 16 + 15),
+                      waiting->Pixel(20 * 8 + 3, 9 * 16 + 15));
   };
   EXPECT_EQ(InputLine(), "a");
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen.front(), std::make_pair(std::uint8_t{12}, std::uint8_t{0}));
   EXPECT_EQ(seen.back(), std::make_pair(std::uint8_t{0}, std::uint8_t{12}));
   // The bottom row of the cell after "a" is blank again once the entry is over.
-  EXPECT_EQ(page().Pixel(20 * 8 + 3, 9 * 16 + 15), 0);
+  EXPECT_EQ(page()->Pixel(20 * 8 + 3, 9 * 16 + 15), 0);
 }
 
 TEST_F(InputLineTest, KeysTypedAheadNeedNoWait) {

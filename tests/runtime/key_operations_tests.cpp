@@ -74,11 +74,11 @@ TEST_F(KeyOperationsTest, EndProgramShowsItsLineDiscardsWaitingKeysAndEndsOnANew
   EXPECT_EQ(ReadKey(), "");
 
   const std::string message = "Press any key to continue";
-  EXPECT_EQ(RowText(page(), 30), message + std::string(80 - message.size(), ' '));
-  EXPECT_EQ(CellColour(page(), 30, 1), 12);
-  EXPECT_EQ(CellColour(page(), 30, 25), 12);
-  EXPECT_EQ(CellText(page(), 29, 1, 5), "above");
-  EXPECT_EQ(page().textColour(), 12);
+  EXPECT_EQ(RowText(*page(), 30), message + std::string(80 - message.size(), ' '));
+  EXPECT_EQ(CellColour(*page(), 30, 1), 12);
+  EXPECT_EQ(CellColour(*page(), 30, 25), 12);
+  EXPECT_EQ(CellText(*page(), 29, 1, 5), "above");
+  EXPECT_EQ(page()->textColour(), 12);
   EXPECT_TRUE(backend.errors().empty());
 }
 

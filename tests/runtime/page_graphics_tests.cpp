@@ -48,9 +48,9 @@ TEST_F(PageGraphicsTest, LinesCoverTheirRoundedSteps) {
   for (const LineCase& line : kLineCases) {
     SCOPED_TRACE(line.name);
     runtime::Install(backend);
-    ASSERT_EQ(page().DrawLine(4, LineKind::kLine, line.from, line.to), PageResult::kDone);
-    EXPECT_EQ(PixelsOfColour(page(), 4), line.pixels);
-    EXPECT_EQ(CountOfColour(page(), 0), 640u * 480u - line.pixels.size());
+    ASSERT_EQ(page()->DrawLine(4, LineKind::kLine, line.from, line.to), PageResult::kDone);
+    EXPECT_EQ(PixelsOfColour(*page(), 4), line.pixels);
+    EXPECT_EQ(CountOfColour(*page(), 0), 640u * 480u - line.pixels.size());
   }
 }
 
@@ -64,11 +64,11 @@ TEST_F(PageGraphicsTest, RandomLinesAreGaplessAndSymmetric) {
     const Point from{x(generator), y(generator)};
     const Point to{x(generator), y(generator)};
     runtime::Install(backend);
-    page().DrawLine(9, LineKind::kLine, from, to);
-    const PixelSet forward = PixelsOfColour(page(), 9);
+    page()->DrawLine(9, LineKind::kLine, from, to);
+    const PixelSet forward = PixelsOfColour(*page(), 9);
     runtime::Install(backend);
-    page().DrawLine(9, LineKind::kLine, to, from);
-    ASSERT_EQ(PixelsOfColour(page(), 9), forward);
+    page()->DrawLine(9, LineKind::kLine, to, from);
+    ASSERT_EQ(PixelsOfColour(*page(), 9), forward);
 
     const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
     ASSERT_EQ(forward.size(), static_cast<std::size_t>(steps + 1));
@@ -88,20 +88,20 @@ TEST_F(PageGraphicsTest, RandomLinesAreGaplessAndSymmetric) {
 }
 
 TEST_F(PageGraphicsTest, LinesWithFarEndsDrawOnlyTheirPartOnThePage) {
-  page().DrawLine(2, LineKind::kLine, {-1000000000, 240}, {1000000000, 240});
-  const PixelSet row = PixelsOfColour(page(), 2);
+  page()->DrawLine(2, LineKind::kLine, {-1000000000, 240}, {1000000000, 240});
+  const PixelSet row = PixelsOfColour(*page(), 2);
   EXPECT_EQ(row.size(), 640u);
   EXPECT_TRUE(row.contains({0, 240}) && row.contains({639, 240}));
 
   runtime::Install(backend);
-  page().DrawLine(3, LineKind::kLine, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX});
-  const PixelSet diagonal = PixelsOfColour(page(), 3);
+  page()->DrawLine(3, LineKind::kLine, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX});
+  const PixelSet diagonal = PixelsOfColour(*page(), 3);
   EXPECT_EQ(diagonal.size(), 480u);
   for (int i = 0; i < 480; ++i) EXPECT_TRUE(diagonal.contains({i, i})) << i;
 
   runtime::Install(backend);
-  page().DrawLine(5, LineKind::kLine, {INT_MAX, 0}, {INT_MIN, 1});
-  const PixelSet nearlyFlat = PixelsOfColour(page(), 5);
+  page()->DrawLine(5, LineKind::kLine, {INT_MAX, 0}, {INT_MIN, 1});
+  const PixelSet nearlyFlat = PixelsOfColour(*page(), 5);
   EXPECT_EQ(nearlyFlat.size(), 640u);
   EXPECT_TRUE(nearlyFlat.contains({0, 0}) && nearlyFlat.contains({639, 0}));
 }
@@ -120,27 +120,27 @@ TEST_F(PageGraphicsTest, BoxesSpanBothCornersWhicheverComesFirst) {
                                  {Point{2, 4}, Point{5, 1}},
                                  {Point{5, 1}, Point{2, 4}}}) {
     runtime::Install(backend);
-    page().DrawLine(6, LineKind::kFilledBox, from, to);
-    EXPECT_EQ(PixelsOfColour(page(), 6), filled);
+    page()->DrawLine(6, LineKind::kFilledBox, from, to);
+    EXPECT_EQ(PixelsOfColour(*page(), 6), filled);
     runtime::Install(backend);
-    page().DrawLine(6, LineKind::kBox, from, to);
-    EXPECT_EQ(PixelsOfColour(page(), 6), outline);
+    page()->DrawLine(6, LineKind::kBox, from, to);
+    EXPECT_EQ(PixelsOfColour(*page(), 6), outline);
   }
 }
 
 TEST_F(PageGraphicsTest, BoxesAreClippedToThePage) {
-  page().DrawLine(1, LineKind::kFilledBox, {-10, -10}, {700, 500});
-  EXPECT_EQ(CountOfColour(page(), 1), 640u * 480u);
+  page()->DrawLine(1, LineKind::kFilledBox, {-10, -10}, {700, 500});
+  EXPECT_EQ(CountOfColour(*page(), 1), 640u * 480u);
 
   runtime::Install(backend);
-  page().DrawLine(1, LineKind::kBox, {-5, -5}, {700, 10});
+  page()->DrawLine(1, LineKind::kBox, {-5, -5}, {700, 10});
   PixelSet bottomEdge;
   for (int x = 0; x < 640; ++x) bottomEdge.emplace(x, 10);
-  EXPECT_EQ(PixelsOfColour(page(), 1), bottomEdge);
+  EXPECT_EQ(PixelsOfColour(*page(), 1), bottomEdge);
 
   runtime::Install(backend);
-  page().DrawLine(1, LineKind::kFilledBox, {INT_MIN, 470}, {INT_MAX, INT_MAX});
-  EXPECT_EQ(CountOfColour(page(), 1), 640u * 10u);
+  page()->DrawLine(1, LineKind::kFilledBox, {INT_MIN, 470}, {INT_MAX, INT_MAX});
+  EXPECT_EQ(CountOfColour(*page(), 1), 640u * 10u);
 }
 
 // What each operation leaves: its colour as the drawing colour, the text colour alone, the
@@ -192,11 +192,11 @@ TEST_F(PageGraphicsTest, OperationsLeaveTheirColourAndPen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runtime::Install(backend);
-    ASSERT_EQ(c.draw(page()), PageResult::kDone);
-    EXPECT_EQ(page().drawColour(), 3);
-    EXPECT_EQ(page().textColour(), 15);
-    EXPECT_EQ(page().pen().x, c.penX);
-    EXPECT_EQ(page().pen().y, c.penY);
+    ASSERT_EQ(c.draw(*page()), PageResult::kDone);
+    EXPECT_EQ(page()->drawColour(), 3);
+    EXPECT_EQ(page()->textColour(), 15);
+    EXPECT_EQ(page()->pen().x, c.penX);
+    EXPECT_EQ(page()->pen().y, c.penY);
   }
 }
 
@@ -204,15 +204,15 @@ TEST_F(PageGraphicsTest, PixelsAreSetAndClipped) {
   SetPixel(12, {639, 479});
   SetPixel(12, {640, 0});
   SetPixel(12, {0, -1});
-  EXPECT_EQ(PixelsOfColour(page(), 12), (PixelSet{{639, 479}}));
+  EXPECT_EQ(PixelsOfColour(*page(), 12), (PixelSet{{639, 479}}));
   EXPECT_TRUE(backend.errors().empty());
 }
 
 // A colour outside the palette is error 5, reported with the calling line, and the page
 // keeps everything it had: pixels, pen, drawing colour.
 TEST_F(PageGraphicsTest, ColoursOutsideThePaletteAreRefused) {
-  page().DrawLine(2, LineKind::kLine, {0, 0}, {50, 50});
-  const Page::Pixels before = page().pixels();
+  page()->DrawLine(2, LineKind::kLine, {0, 0}, {50, 50});
+  const Page::Pixels before = page()->pixels();
   const std::vector<std::function<int()>> calls = {
       [] {
         const int line = __LINE__ + 1;
@@ -246,10 +246,10 @@ TEST_F(PageGraphicsTest, ColoursOutsideThePaletteAreRefused) {
     ASSERT_EQ(backend.errors().size(), i + 1);
     EXPECT_EQ(backend.errors().back().number, 5);
     EXPECT_EQ(backend.errors().back().line, line);
-    EXPECT_TRUE(page().pixels() == before);
-    EXPECT_EQ(page().pen().x, 50);
-    EXPECT_EQ(page().pen().y, 50);
-    EXPECT_EQ(page().drawColour(), 2);
+    EXPECT_TRUE(page()->pixels() == before);
+    EXPECT_EQ(page()->pen().x, 50);
+    EXPECT_EQ(page()->pen().y, 50);
+    EXPECT_EQ(page()->drawColour(), 2);
   }
 }
 

@@ -36,27 +36,27 @@ class PageTextTest : public HeadlessTest {
  protected:
   // Fills the page with Pattern and puts the cursor at (row, column).
   void PaintPattern(int row, int column) {
-    runtime::Page::Snapshot snapshot = page().TakeSnapshot();
+    runtime::Page::Snapshot snapshot = page()->TakeSnapshot();
     for (int y = 0; y < kPageHeight; ++y) {
       for (int x = 0; x < kPageWidth; ++x) snapshot.pixels[y * kPageWidth + x] = Pattern(x, y);
     }
     snapshot.cursorRow = row;
     snapshot.cursorColumn = column;
     snapshot.newLinePending = false;
-    page().Restore(snapshot);
+    page()->Restore(snapshot);
   }
 
   void ExpectCursor(int row, int column, bool pending) {
-    EXPECT_EQ(page().cursorRow(), row);
-    EXPECT_EQ(page().cursorColumn(), column);
-    EXPECT_EQ(page().newLinePending(), pending);
+    EXPECT_EQ(page()->cursorRow(), row);
+    EXPECT_EQ(page()->cursorColumn(), column);
+    EXPECT_EQ(page()->newLinePending(), pending);
   }
 
   // True when pixel rows [from, to) still hold the pattern shifted up by `shift` rows.
   bool PatternKept(int from, int to, int shift) {
     for (int y = from; y < to; ++y) {
       for (int x = 0; x < kPageWidth; ++x) {
-        if (page().Pixel(x, y) != Pattern(x, y + shift)) return false;
+        if (page()->Pixel(x, y) != Pattern(x, y + shift)) return false;
       }
     }
     return true;
@@ -119,18 +119,18 @@ TEST_F(PageTextTest, PrintPlacesTextAndCursor) {
     int column = c.firstColumn;
     for (std::size_t done = 0; done < text.size(); ++row, column = 1) {
       const std::size_t piece = std::min<std::size_t>(text.size() - done, 81 - column);
-      EXPECT_EQ(CellText(page(), row, column, static_cast<int>(piece)), text.substr(done, piece))
+      EXPECT_EQ(CellText(*page(), row, column, static_cast<int>(piece)), text.substr(done, piece))
           << "row " << row;
       done += piece;
     }
     if (!text.empty()) {
-      EXPECT_EQ(CellColour(page(), c.firstRow, c.firstColumn), 14);
+      EXPECT_EQ(CellColour(*page(), c.firstRow, c.firstColumn), 14);
     }
     // Nothing else was written on the starting row.
     if (c.pending) {
-      EXPECT_EQ(CellText(page(), kRow, 71, 10), "pppppppppp");
+      EXPECT_EQ(CellText(*page(), kRow, 71, 10), "pppppppppp");
     } else if (c.firstRow != kRow) {
-      EXPECT_TRUE(RowIsBlank(page(), kRow));
+      EXPECT_TRUE(RowIsBlank(*page(), kRow));
     }
     ExpectCursor(c.endRow, c.endColumn, c.endPending);
     EXPECT_TRUE(backend.errors().empty());
@@ -143,8 +143,8 @@ TEST_F(PageTextTest, PrintContinuesWhereThePreviousPieceEnded) {
   PrintText("34");
   PrintText(":56", NewLine::kYes);
   PrintText("next");
-  EXPECT_EQ(CellText(page(), 3, 36, 8), "12:34:56");
-  EXPECT_EQ(CellText(page(), 4, 1, 4), "next");
+  EXPECT_EQ(CellText(*page(), 3, 36, 8), "12:34:56");
+  EXPECT_EQ(CellText(*page(), 4, 1, 4), "next");
   ExpectCursor(4, 5, false);
 }
 
@@ -156,13 +156,13 @@ TEST_F(PageTextTest, BlankedRowLeavesNewLinePendingAtColumn80) {
   SetColor(10);
   SetTextCursor(27, 1);
   PrintText(std::string(80, ' '));
-  EXPECT_TRUE(RowIsBlank(page(), 27));
+  EXPECT_TRUE(RowIsBlank(*page(), 27));
   ExpectCursor(27, 80, true);
-  EXPECT_EQ(page().textColour(), 10);
+  EXPECT_EQ(page()->textColour(), 10);
 
   PrintText("abc");
-  EXPECT_EQ(CellText(page(), 28, 1, 3), "abc");
-  EXPECT_TRUE(RowIsBlank(page(), 27));
+  EXPECT_EQ(CellText(*page(), 28, 1, 3), "abc");
+  EXPECT_TRUE(RowIsBlank(*page(), 27));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -175,7 +175,7 @@ TEST_F(PageTextTest, NewLineBelowRow29ScrollsRows1To29WithTheirPixels) {
   constexpr int kRowPixels = runtime::kCellHeight;
   constexpr int kScrollEnd = runtime::kScrollRows * kRowPixels;  // 464
   EXPECT_TRUE(PatternKept(0, kScrollEnd - kRowPixels, kRowPixels));
-  EXPECT_TRUE(RowIsBlank(page(), 29));
+  EXPECT_TRUE(RowIsBlank(*page(), 29));
   EXPECT_TRUE(PatternKept(kScrollEnd, kPageHeight, 0)) << "row 30 must not move";
   ExpectCursor(29, 1, false);
 }
@@ -184,8 +184,8 @@ TEST_F(PageTextTest, TextRunningPastRow29ScrollsAndGoesOnAtColumn1) {
   PaintPattern(29, 1);
   const std::string text = Letters(85);
   PrintText(text);
-  EXPECT_EQ(RowText(page(), 28), text.substr(0, 80));
-  EXPECT_EQ(RowText(page(), 29), text.substr(80) + std::string(75, ' '));
+  EXPECT_EQ(RowText(*page(), 28), text.substr(0, 80));
+  EXPECT_EQ(RowText(*page(), 29), text.substr(80) + std::string(75, ' '));
   ExpectCursor(29, 6, false);
   EXPECT_TRUE(PatternKept(29 * runtime::kCellHeight, kPageHeight, 0));
 }
@@ -197,11 +197,11 @@ TEST_F(PageTextTest, LinesPrintedPastTheBottomScrollOneRowEach) {
                                static_cast<char>('0' + line % 10)};
     PrintText(label, NewLine::kYes);
   }
-  EXPECT_EQ(CellText(page(), 1, 1, 3), "L04");
-  EXPECT_EQ(CellText(page(), 27, 1, 3), "L30");
-  EXPECT_EQ(CellText(page(), 28, 1, 3), "L31");
-  EXPECT_TRUE(RowIsBlank(page(), 29));
-  EXPECT_TRUE(RowIsBlank(page(), 30));
+  EXPECT_EQ(CellText(*page(), 1, 1, 3), "L04");
+  EXPECT_EQ(CellText(*page(), 27, 1, 3), "L30");
+  EXPECT_EQ(CellText(*page(), 28, 1, 3), "L31");
+  EXPECT_TRUE(RowIsBlank(*page(), 29));
+  EXPECT_TRUE(RowIsBlank(*page(), 30));
   ExpectCursor(29, 1, false);
 }
 
@@ -230,14 +230,14 @@ TEST_F(PageTextTest, NewLineFromRow30ScrollsRows1To29AndLeavesRow30) {
 
     constexpr int kRowPixels = runtime::kCellHeight;
     EXPECT_TRUE(PatternKept(0, 28 * kRowPixels, kRowPixels)) << "rows 2 to 29 move up";
-    EXPECT_EQ(RowText(page(), 29), c.onRow29 + std::string(80 - c.onRow29.size(), ' '));
+    EXPECT_EQ(RowText(*page(), 29), c.onRow29 + std::string(80 - c.onRow29.size(), ' '));
     if (c.onRow30.empty()) {
       EXPECT_TRUE(PatternKept(29 * kRowPixels, kPageHeight, 0)) << "row 30 must not move";
     } else {
-      EXPECT_EQ(CellText(page(), 30, c.column, static_cast<int>(c.onRow30.size())), c.onRow30);
+      EXPECT_EQ(CellText(*page(), 30, c.column, static_cast<int>(c.onRow30.size())), c.onRow30);
       const int printedEnd = (c.column - 1 + static_cast<int>(c.onRow30.size())) * 8;
       for (int y = 29 * kRowPixels; y < kPageHeight; ++y) {
-        for (int x = printedEnd; x < kPageWidth; ++x) ASSERT_EQ(page().Pixel(x, y), Pattern(x, y));
+        for (int x = printedEnd; x < kPageWidth; ++x) ASSERT_EQ(page()->Pixel(x, y), Pattern(x, y));
       }
     }
     ExpectCursor(29, static_cast<int>(c.onRow29.size()) + 1, false);
@@ -260,7 +260,7 @@ TEST_F(PageTextTest, SetTextCursorRefusesCellsOffThePage) {
     runtime::Install(backend);
     SetTextCursor(12, 71);
     PrintText(Letters(10));
-    const std::uint64_t changes = page().changeCount();
+    const std::uint64_t changes = page()->changeCount();
     const std::size_t errors = backend.errors().size();
     const int line = __LINE__ + 1;
     SetTextCursor(cell.row, cell.column);
@@ -269,7 +269,7 @@ TEST_F(PageTextTest, SetTextCursorRefusesCellsOffThePage) {
     EXPECT_EQ(backend.errors().back().message, "Illegal function call");
     EXPECT_EQ(backend.errors().back().line, line);
     ExpectCursor(12, 80, true);
-    EXPECT_EQ(page().changeCount(), changes);
+    EXPECT_EQ(page()->changeCount(), changes);
   }
 }
 
@@ -283,16 +283,16 @@ TEST_F(PageTextTest, SetTextCursorAcceptsTheCornersAndCancelsThePendingNewLine) 
     SetTextCursor(cell.row, cell.column);
     ExpectCursor(cell.row, cell.column, false);
     PrintText("z");
-    EXPECT_EQ(CellText(page(), cell.row, cell.column, 1), "z");
+    EXPECT_EQ(CellText(*page(), cell.row, cell.column, 1), "z");
     EXPECT_TRUE(backend.errors().empty());
   }
 }
 
 TEST_F(PageTextTest, SetColorRefusesColoursOutside0To15) {
   SetColor(0);
-  EXPECT_EQ(page().textColour(), 0);
+  EXPECT_EQ(page()->textColour(), 0);
   SetColor(15);
-  EXPECT_EQ(page().textColour(), 15);
+  EXPECT_EQ(page()->textColour(), 15);
   SetColor(7);
   for (const int colour : {-1, 16, 255}) {
     const int line = __LINE__ + 1;
@@ -300,7 +300,7 @@ TEST_F(PageTextTest, SetColorRefusesColoursOutside0To15) {
     ASSERT_FALSE(backend.errors().empty());
     EXPECT_EQ(backend.errors().back().number, 5);
     EXPECT_EQ(backend.errors().back().line, line);
-    EXPECT_EQ(page().textColour(), 7);
+    EXPECT_EQ(page()->textColour(), 7);
   }
   EXPECT_EQ(backend.errors().size(), 3u);
 }
@@ -310,13 +310,13 @@ TEST_F(PageTextTest, ScreenMode12StartsAFreshPageAndOtherModesAreRefused) {
   SetColor(3);
   PrintText("abc");
   SetScreenMode(12);
-  for (const std::uint8_t pixel : page().pixels()) ASSERT_EQ(pixel, 0);
+  for (const std::uint8_t pixel : page()->pixels()) ASSERT_EQ(pixel, 0);
   ExpectCursor(1, 1, false);
-  EXPECT_EQ(page().textColour(), 15);
-  EXPECT_EQ(page().drawColour(), 15);
-  EXPECT_EQ(page().pen().x, 320);
-  EXPECT_EQ(page().pen().y, 240);
-  EXPECT_EQ(page().turnDegrees(), 0);
+  EXPECT_EQ(page()->textColour(), 15);
+  EXPECT_EQ(page()->drawColour(), 15);
+  EXPECT_EQ(page()->pen().x, 320);
+  EXPECT_EQ(page()->pen().y, 240);
+  EXPECT_EQ(page()->turnDegrees(), 0);
   EXPECT_TRUE(backend.errors().empty());
 
   PaintPattern(20, 40);
@@ -330,7 +330,7 @@ TEST_F(PageTextTest, ScreenMode12StartsAFreshPageAndOtherModesAreRefused) {
   }
   EXPECT_TRUE(PatternKept(0, kPageHeight, 0));
   ExpectCursor(20, 40, false);
-  EXPECT_EQ(page().textColour(), 3);
+  EXPECT_EQ(page()->textColour(), 3);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -345,9 +345,9 @@ TEST_F(PageTextTest, EachByteFillsItsCellWithItsGlyph) {
   for (const GlyphCase c : kCases) {
     SCOPED_TRACE(testing::Message() << "byte " << int{c.byte});
     runtime::Install(backend);
-    runtime::Page::Snapshot snapshot = page().TakeSnapshot();
+    runtime::Page::Snapshot snapshot = page()->TakeSnapshot();
     snapshot.pixels.assign(snapshot.pixels.size(), 9);  // a drawing under the text
-    page().Restore(snapshot);
+    page()->Restore(snapshot);
     SetColor(c.colour);
     SetTextCursor(2, 3);
     PrintText(std::string(1, static_cast<char>(c.byte)));
@@ -357,14 +357,14 @@ TEST_F(PageTextTest, EachByteFillsItsCellWithItsGlyph) {
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 8; ++x) {
         const bool on = (glyph[y] & (0x80 >> x)) != 0;
-        ASSERT_EQ(page().Pixel(16 + x, 16 + y), on ? c.colour : 0) << x << "," << y;
+        ASSERT_EQ(page()->Pixel(16 + x, 16 + y), on ? c.colour : 0) << x << "," << y;
         lit += on ? 1 : 0;
       }
     }
     EXPECT_EQ(lit > 0, c.byte != ' ');
-    EXPECT_EQ(page().Pixel(15, 16), 9);  // the cells beside it are untouched
-    EXPECT_EQ(page().Pixel(24, 31), 9);
-    EXPECT_EQ(CellText(page(), 2, 3, 1), std::string(1, static_cast<char>(c.byte)));
+    EXPECT_EQ(page()->Pixel(15, 16), 9);  // the cells beside it are untouched
+    EXPECT_EQ(page()->Pixel(24, 31), 9);
+    EXPECT_EQ(CellText(*page(), 2, 3, 1), std::string(1, static_cast<char>(c.byte)));
   }
 }
 

@@ -23,9 +23,9 @@ TEST_F(RuntimeErrorTest, ContinuingRunsTheNextStatement) {
   ASSERT_EQ(backend.errors().size(), 2u);
   EXPECT_EQ(backend.errors()[0].line, line);
   EXPECT_EQ(backend.errors()[1].line, line + 1);
-  EXPECT_EQ(page().textColour(), 4);
-  EXPECT_EQ(page().cursorRow(), 5);
-  EXPECT_EQ(page().cursorColumn(), 6);
+  EXPECT_EQ(page()->textColour(), 4);
+  EXPECT_EQ(page()->cursorRow(), 5);
+  EXPECT_EQ(page()->cursorColumn(), 6);
 }
 
 TEST_F(RuntimeErrorTest, EndingStopsTheRoutineAtTheFailingStatement) {
@@ -47,7 +47,7 @@ TEST_F(RuntimeErrorTest, EndingStopsTheRoutineAtTheFailingStatement) {
   ASSERT_EQ(backend.errors().size(), 2u);
   EXPECT_EQ(backend.errors()[1].number, 5);
   EXPECT_EQ(backend.errors()[1].message, "Illegal function call");
-  EXPECT_EQ(page().turnDegrees(), 0);
+  EXPECT_EQ(page()->turnDegrees(), 0);
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ TEST_F(BorrarTest, BlanksTheWholeRowAndNothingElseInAnyColour) {
       EXPECT_EQ(Text(other, 1, 1), std::string(1, static_cast<char>('A' + other % 26)))
           << "row " << other;
     }
-    EXPECT_EQ(page().textColour(), 10);
-    EXPECT_EQ(page().cursorRow(), row);
-    EXPECT_EQ(page().cursorColumn(), 80);
-    EXPECT_TRUE(page().newLinePending());
+    EXPECT_EQ(page()->textColour(), 10);
+    EXPECT_EQ(page()->cursorRow(), row);
+    EXPECT_EQ(page()->cursorColumn(), 80);
+    EXPECT_TRUE(page()->newLinePending());
   }
 }
 

@@ -37,7 +37,7 @@ class ClockTest : public ShellTest {
     backend.SetTimeOfDay(hour, minute, second);
     backend.Type("k");
     Clock("Don't show words");
-    return page().pixels();
+    return page()->pixels();
   }
 };
 
@@ -186,7 +186,7 @@ TEST_F(ClockTest, EachPartOfAPassComesFromItsOwnReading) {
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
         if (y >= 32 && y < 48 && x >= 35 * 8 && x < 43 * 8) continue;
-        ASSERT_EQ(page().Pixel(x, y), clean[y * 640 + x]) << x << "," << y;
+        ASSERT_EQ(page()->Pixel(x, y), clean[y * 640 + x]) << x << "," << y;
       }
     }
   }
@@ -200,7 +200,7 @@ TEST_F(ClockTest, ThePassAfterAMixedOneShowsOneTimeThroughout) {
   backend.Type("kk");
   Clock("Don't show words");
   Clock("Don't show words");
-  EXPECT_EQ(page().pixels(), clean);
+  EXPECT_EQ(page()->pixels(), clean);
   EXPECT_EQ(Text(3, 36, 8), "11:00:01");
 }
 
@@ -243,9 +243,9 @@ TEST_F(ClockTest, WordsAreCentredOnRow27InTheColourOfTheSentence) {
         EXPECT_EQ(Colour(27, c.column + i), c.colour);
       }
     }
-    EXPECT_EQ(page().textColour(), c.colour);
-    EXPECT_EQ(page().cursorRow(), 28);
-    EXPECT_EQ(page().cursorColumn(), 1);
+    EXPECT_EQ(page()->textColour(), c.colour);
+    EXPECT_EQ(page()->cursorRow(), 28);
+    EXPECT_EQ(page()->cursorColumn(), 1);
   }
 }
 
@@ -262,10 +262,10 @@ TEST_F(ClockTest, OnlyShowWordsExactlyShowsTheWords) {
     EXPECT_TRUE(RowBlank(27));
     EXPECT_EQ(Text(3, 36, 8), "03:15:00");
     EXPECT_EQ(Colour(3, 36), 15);
-    EXPECT_EQ(page().textColour(), 15);
-    EXPECT_EQ(page().cursorRow(), 27);
-    EXPECT_EQ(page().cursorColumn(), 80);
-    EXPECT_TRUE(page().newLinePending());
+    EXPECT_EQ(page()->textColour(), 15);
+    EXPECT_EQ(page()->cursorRow(), 27);
+    EXPECT_EQ(page()->cursorColumn(), 80);
+    EXPECT_TRUE(page()->newLinePending());
   }
 }
 

@@ -25,13 +25,14 @@ namespace lessons {
 // ---------------------------------------------------------------------------------------
 // Reading text cells back
 
-inline runtime::Page& ThePage() {
-  return runtime::TheRuntime().page;
+// Locked until the end of the statement.
+inline runtime::LockedPage ThePage() {
+  return runtime::TheRuntime().LockPage();
 }
 
 // The cells from firstColumn to lastColumn of a row, one byte each.
 inline std::string RowText(int row, int firstColumn = 1, int lastColumn = 80) {
-  return CellText(ThePage(), row, firstColumn, lastColumn - firstColumn + 1);
+  return CellText(*ThePage(), row, firstColumn, lastColumn - firstColumn + 1);
 }
 
 // The one colour of every lit cell of a run; kNoColour when nothing in it is lit,
@@ -39,7 +40,7 @@ inline std::string RowText(int row, int firstColumn = 1, int lastColumn = 80) {
 inline int RunColour(int row, int firstColumn, int lastColumn) {
   int colour = kNoColour;
   for (int column = firstColumn; column <= lastColumn; ++column) {
-    const int cell = CellColour(ThePage(), row, column);
+    const int cell = CellColour(*ThePage(), row, column);
     if (cell == kNoColour) continue;
     if (cell == kMixedColours || (colour != kNoColour && colour != cell)) return kMixedColours;
     colour = cell;

@@ -97,14 +97,14 @@ TEST_F(MainRoutineTest, StartsWithTheClockPictureTheWordMenuAndNoWords) {
   }
 
   // The page is the clock picture, the word, and the last pass's time.
-  const auto run = page().pixels();
+  const auto run = page()->pixels();
   FreshClockPage();
   ShowMenu("Initial");
   backend.EndAt(At(11, 0, 0));
   backend.SetTimeOfDay(10, 0, 2);
   backend.Type("k");
   Clock("Don't show words");
-  EXPECT_EQ(run, page().pixels());
+  EXPECT_EQ(run, page()->pixels());
 }
 
 TEST_F(MainRoutineTest, DispatchesEachKeyByItsUpperCaseInEitherLanguage) {

@@ -142,7 +142,7 @@ TEST_F(PracticeTest, EnteredFromTheLiveClock) {
     backend.SetTimeOfDay(c.hour, c.minute, 10);
     backend.Type("p");
     ASSERT_EQ(Clock(c.displayMode), "p");
-    ASSERT_EQ(lessons::ThePage().textColour(), c.entryColour);
+    ASSERT_EQ(lessons::ThePage()->textColour(), c.entryColour);
 
     DrawNext(10, 10);
     KeyScript script(backend, {

@@ -174,7 +174,7 @@ TEST_F(RandomTimeTest, QuestionInEitherLanguageInTheColourInForce) {
     framed.append(c.question).append(">");
     EXPECT_EQ(RowText(24, 1, 20), framed);
     EXPECT_EQ(lessons::RunColour(24, 4, 19), c.colour);
-    EXPECT_EQ(lessons::ThePage().textColour(), c.colour);
+    EXPECT_EQ(lessons::ThePage()->textColour(), c.colour);
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(RandomTimeTest, ClocksShowTheQuestionWithoutASecondHand) {
   std::string shortMinute = "5";
   ShowTime(shortHour, shortMinute, "nada");
   ShowTimeDigital(shortHour, shortMinute);
-  const runtime::Page::Pixels expected = lessons::ThePage().pixels();
+  const runtime::Page::Pixels expected = lessons::ThePage()->pixels();
 
   FreshStart();
   ShowTime("10", "20", "30");  // as a live clock pass leaves it, second hand included
@@ -197,7 +197,7 @@ TEST_F(RandomTimeTest, ClocksShowTheQuestionWithoutASecondHand) {
   for (int y = 0; y < runtime::kPageHeight; ++y) {
     for (int x = 0; x < runtime::kPageWidth; ++x) {
       if (inQuestion(x, y)) continue;
-      if (lessons::ThePage().Pixel(x, y) != expected[y * runtime::kPageWidth + x]) ++differing;
+      if (lessons::ThePage()->Pixel(x, y) != expected[y * runtime::kPageWidth + x]) ++differing;
     }
   }
   EXPECT_EQ(differing, 0);

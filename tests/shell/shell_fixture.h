@@ -26,8 +26,8 @@ class ShellTest : public HeadlessTest {
   }
 
   std::string Text(int row, int column, int length) {
-    return CellText(page(), row, column, length);
+    return CellText(*page(), row, column, length);
   }
-  int Colour(int row, int column) { return CellColour(page(), row, column); }
-  bool RowBlank(int row) { return RowIsBlank(page(), row); }
+  int Colour(int row, int column) { return CellColour(*page(), row, column); }
+  bool RowBlank(int row) { return RowIsBlank(*page(), row); }
 };

@@ -70,9 +70,9 @@ TEST_F(ShowMenuTest, InitialShowsTheOneWordMenu) {
   EXPECT_EQ(Colour(3, 3), 2);
   for (int column = 4; column <= 6; ++column) EXPECT_EQ(Colour(3, column), 7);
   for (int row = 4; row <= 8; ++row) EXPECT_TRUE(RowBlank(row)) << row;
-  EXPECT_EQ(page().cursorRow(), 4);
-  EXPECT_EQ(page().cursorColumn(), 1);
-  EXPECT_EQ(page().textColour(), 7);
+  EXPECT_EQ(page()->cursorRow(), 4);
+  EXPECT_EQ(page()->cursorColumn(), 1);
+  EXPECT_EQ(page()->textColour(), 7);
 }
 
 TEST_F(ShowMenuTest, FullMenuInEachLanguage) {
@@ -94,9 +94,9 @@ TEST_F(ShowMenuTest, FullMenuInEachLanguage) {
     language = c.language;
     ShowMenu(c.menuKind);
     ExpectMenu(c.menu);
-    EXPECT_EQ(page().cursorRow(), 9);
-    EXPECT_EQ(page().cursorColumn(), 1);
-    EXPECT_EQ(page().textColour(), 2);
+    EXPECT_EQ(page()->cursorRow(), 9);
+    EXPECT_EQ(page()->cursorColumn(), 1);
+    EXPECT_EQ(page()->textColour(), 2);
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(ShowMenuTest, EachCallCoversThePreviousMenuCellForCell) {
     SetScreenMode(12);
     language = lang;
     ShowMenu("Full");
-    return page().pixels();
+    return page()->pixels();
   };
   const auto english = pixelsOf("English");
   const auto spanish = pixelsOf("Spanish");
@@ -117,18 +117,18 @@ TEST_F(ShowMenuTest, EachCallCoversThePreviousMenuCellForCell) {
   language = "English";
   ShowMenu("Initial");
   ShowMenu("Full");
-  EXPECT_EQ(page().pixels(), english);
+  EXPECT_EQ(page()->pixels(), english);
   language = "Spanish";
   ShowMenu("Full");
-  EXPECT_EQ(page().pixels(), spanish);
+  EXPECT_EQ(page()->pixels(), spanish);
   language = "English";
   ShowMenu("Full");
-  EXPECT_EQ(page().pixels(), english);
+  EXPECT_EQ(page()->pixels(), english);
   EXPECT_EQ(Colour(8, 13), kNoColour);
   ShowMenu("Full");
   ShowMenu("Full");
-  EXPECT_EQ(page().pixels(), english);
-  EXPECT_EQ(page().cursorRow(), 9);
+  EXPECT_EQ(page()->pixels(), english);
+  EXPECT_EQ(page()->cursorRow(), 9);
 }
 
 }  // namespace

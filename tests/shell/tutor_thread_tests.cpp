@@ -31,11 +31,10 @@ class TutorThreadTest : public HeadlessTest {
 
   // What a person sees: the bottom row asks for a key once the program is ending.
   static bool AsksForAKey() {
-    runtime::Runtime& rt = runtime::TheRuntime();
-    std::lock_guard guard(rt.pageLock);
+    const runtime::LockedPage page = runtime::TheRuntime().LockPage();
     for (int y = 29 * runtime::kCellHeight; y < runtime::kPageHeight; ++y) {
       for (int x = 0; x < runtime::kPageWidth; ++x) {
-        if (rt.page.Pixel(x, y) != 0) return true;
+        if (page->Pixel(x, y) != 0) return true;
       }
     }
     return false;

@@ -96,17 +96,17 @@ class SoakTest : public HeadlessTest {
   // What a live pass at this time must have left on the page.
   void CheckLivePass(microseconds readAt) {
     const std::string time = Clock24(readAt);
-    ASSERT_EQ(DigitalClockText(page().pixels()), time.substr(0, 2) + time.substr(3, 2))
+    ASSERT_EQ(DigitalClockText(page()->pixels()), time.substr(0, 2) + time.substr(3, 2))
         << "pass at " << time;
-    if (RowIsBlank(page(), 27)) return;
+    if (RowIsBlank(*page(), 27)) return;
     // ReadTime sets the text colour, which the tutor's next prints rely on: keep it.
-    const int colour = page().textColour();
+    const int colour = page()->textColour();
     std::string hour = time.substr(0, 2);
     const std::string words = ReadTime(hour, time.substr(3, 2));
     SetColor(colour);
-    checkedChanges = page().changeCount();
+    checkedChanges = page()->changeCount();
     const int column = static_cast<int>(RoundHalfEven(40 - static_cast<double>(words.size()) / 2));
-    ASSERT_EQ(RowText(page(), 27),
+    ASSERT_EQ(RowText(*page(), 27),
               std::string(column - 1, ' ') + words + std::string(81 - column - words.size(), ' '))
         << "pass at " << time;
     ++wordPasses;
@@ -125,13 +125,13 @@ class SoakTest : public HeadlessTest {
       }
       for (const TimedKeys& k : kCycleKeys) b.TypeAt(soakStart + cycleStart + k.at, k.keys);
     }
-    if (page().changeCount() != checkedChanges) {
-      checkedChanges = page().changeCount();
-      const std::optional<Point> change = guard->FirstChange(page().pixels());
+    if (page()->changeCount() != checkedChanges) {
+      checkedChanges = page()->changeCount();
+      const std::optional<Point> change = guard->FirstChange(page()->pixels());
       ASSERT_FALSE(change) << "clock picture pixel " << change->x << "," << change->y
                            << " changed at " << Clock24(now);
       // Readings take no time here: everything drawn since the last wait was read then.
-      const std::string shown = CellText(page(), 3, 36, 8);
+      const std::string shown = CellText(*page(), 3, 36, 8);
       if (shown != "        ") {
         ASSERT_EQ(shown, Clock24(lastWait)) << "at " << Clock24(now);
         CheckLivePass(lastWait);
@@ -160,7 +160,7 @@ class SoakTest : public HeadlessTest {
 TEST_F(SoakTest, TwoDaysOfLiveClockWithLessonsKeepThePictureTheTimeAndTheMemory) {
   SetScreenMode(12);
   DrawClock();
-  guard.emplace(page().pixels());
+  guard.emplace(page()->pixels());
   runtime::Install(backend);
 
   soakStart = 23h + 50min;  // the first midnight comes ten minutes in

@@ -11,7 +11,9 @@ class HeadlessTest : public ::testing::Test {
  protected:
   HeadlessTest() { runtime::Install(backend); }
 
-  runtime::Page& page() { return runtime::TheRuntime().page; }
+  // The page, locked until the end of the statement: once per statement, and never in one
+  // that also calls an operation, which takes the lock itself.
+  runtime::LockedPage page() const { return runtime::TheRuntime().LockPage(); }
 
   runtime::HeadlessBackend backend;
 };

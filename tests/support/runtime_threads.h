@@ -33,12 +33,7 @@ class CopyingPresenter {
   // be scheduled only after a short program has ended; waiting here is what makes the
   // presenter's run beside the program certain rather than likely.
   void WaitForCopyOfPage() {
-    std::uint64_t current = 0;
-    {
-      runtime::Runtime& rt = runtime::TheRuntime();
-      const std::lock_guard guard(rt.pageLock);
-      current = rt.page.changeCount();
-    }
+    const std::uint64_t current = runtime::TheRuntime().LockPage()->changeCount();
     std::unique_lock hold(progressLock_);
     copied_.wait(hold, [&] { return copiedChange_ && *copiedChange_ >= current; });
   }
@@ -50,11 +45,10 @@ class CopyingPresenter {
     while (!done_.load()) {
       bool copied = false;
       {
-        runtime::Runtime& rt = runtime::TheRuntime();
-        const std::lock_guard guard(rt.pageLock);
-        if (shown != rt.page.changeCount()) {
-          shown = rt.page.changeCount();
-          frame.assign(rt.page.pixels().begin(), rt.page.pixels().end());
+        const runtime::LockedPage page = runtime::TheRuntime().LockPage();
+        if (shown != page->changeCount()) {
+          shown = page->changeCount();
+          frame.assign(page->pixels().begin(), page->pixels().end());
           copied = true;
         }
       }

@@ -74,7 +74,7 @@ TEST_F(ReadTimeTest, SaysTheTimeInBothLanguagesWithItsColour) {
       SetColor(3);
       EXPECT_EQ(Say(spanish ? "Spanish" : "English", hour, c.minute),
                 spanish ? c.spanish : c.english);
-      EXPECT_EQ(page().textColour(), c.colour);
+      EXPECT_EQ(page()->textColour(), c.colour);
       EXPECT_EQ(hour, c.hourAfter);
     }
   }
@@ -133,7 +133,7 @@ TEST_F(ReadTimeTest, OpeningsLengthsAndColoursHoldForEveryTimeTheTutorPasses) {
       for (const char* lang : {"English", "Spanish"}) {
         std::string hour = TwoDigits(h);
         const std::string sentence = Say(lang, hour, TwoDigits(m));
-        EXPECT_EQ(page().textColour(), 10) << sentence;
+        EXPECT_EQ(page()->textColour(), 10) << sentence;
         if (std::string(lang) == "Spanish") {
           const bool una = (h == 1 && m <= 30) || (h == 12 && m >= 35);
           EXPECT_EQ(sentence.rfind("Es la una", 0) == 0, una) << sentence;
