@@ -1,5 +1,6 @@
 // What differs between the real window and the headless test bench: the clock, the way
-// the program thread waits, the tone, the answer to a runtime error and the end of a run.
+// the program thread waits, the tone, the answer to a runtime error, the end of a run and
+// what a change of the page wakes.
 // Everything else of the runtime (page, keys, chance) is shared by both.
 #pragma once
 
@@ -10,7 +11,7 @@ namespace runtime {
 
 struct RuntimeError {
   int number = 0;       // 5 "Illegal function call", 6 "Overflow"
-  std::string message;  // the language's wording of the number
+  std::string message;  // the error box's wording of the number
   int line = 0;         // source line of the statement that raised it
 };
 
@@ -23,8 +24,8 @@ class Backend {
   // Local time of day since midnight, 0 to just under 24 hours.
   virtual std::chrono::microseconds TimeOfDay() = 0;
 
-  // Every wait of the program thread goes through here: the real backend sleeps, the
-  // headless one advances its clock and delivers the keys due by then.
+  // The program thread's pause for the clock: the real backend sleeps, the headless one
+  // advances its clock and delivers the keys due by then.
   virtual void Sleep(std::chrono::microseconds duration) = 0;
 
   // The program thread waits for a key to come into the queue: the real backend sleeps

@@ -1,4 +1,4 @@
-// Taking keys from the queue, and the end of a run, which waits for one more key.
+// Taking keys from the queue, the tone, and the end of a run, which waits for one more key.
 #include <chrono>
 
 #include "runtime/runtime.h"

@@ -103,8 +103,8 @@ class MacroReader {
     return IsDigit(c) || c == '.' || c == '+' || c == '-' || c == '=';
   }
 
-  // Digits with an optional sign and decimal point, or "=" and a variable reference.
-  // Values are those of a 16-bit integer variable: anything beyond its range is refused.
+  // Digits with an optional sign and decimal point, or "=" and a variable reference. A
+  // value must lie within a 16-bit integer's range (a fraction is kept): beyond it, refused.
   std::optional<double> ReadNumber() {
     SkipBlanks();
     if (at_ < text_.size() && text_[at_] == '=') return ReadReference();

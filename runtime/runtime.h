@@ -1,5 +1,7 @@
 // The one runtime of a run: the page under its lock, the key queue, the generator and the
-// backend behind them. Only runtime/ and the tests include this header.
+// backend behind them. Included by runtime/ itself, by main() in app/ to install the real
+// backend, and by the tests, fuzz programs, benchmarks and tools to install the headless
+// one and look at the page; never by the program's routines.
 #pragma once
 
 #include <cstdint>

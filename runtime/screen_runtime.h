@@ -53,7 +53,8 @@ void SetScreenMode(int mode, SourceLine where = SourceLine::current());
 // cursor. Cancels a pending new line.
 void SetTextCursor(int row, int column, SourceLine where = SourceLine::current());
 
-// Foreground 0 to 15, else error 5. Lasts until the next SetColor; nothing else changes it.
+// Foreground 0 to 15, else error 5. Lasts until the next SetColor or SetScreenMode; nothing
+// else changes it.
 void SetColor(int foreground, SourceLine where = SourceLine::current());
 
 enum class NewLine { kNo, kYes };
@@ -178,8 +179,9 @@ float RandomUnit();
 // ---------------------------------------------------------------------------------------
 // Sound and end
 
-// Queues a tone (a triangle wave) after any sound still playing and returns at once.
-// Silent when there is no audio device.
+// Queues a tone (a triangle wave) after any sound still playing and returns at once; a tone
+// queued while 16 are playing or waiting is dropped. Silent when there is no audio device,
+// or before it has opened.
 void PlayTone(int frequency_hz, double duration_ticks);
 
 // Shows "Press any key to continue" on row 30 in the text colour, discards waiting keys,
@@ -187,7 +189,7 @@ void PlayTone(int frequency_hz, double duration_ticks);
 [[noreturn]] void EndProgram();
 
 // ---------------------------------------------------------------------------------------
-// Values of texts, as the language reads numbers.
+// Values of texts, as the tutor reads numbers in its texts.
 
 // The decimal number at the start of a text: blanks are skipped, leading zeros change
 // nothing, reading stops at the first character that cannot continue the number; an

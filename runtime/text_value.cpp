@@ -1,4 +1,5 @@
-// Numbers read from texts and conversions to 16-bit integers, as the language does them.
+// Numbers read from texts and conversions to 16-bit integers, as the tutor reads numbers in
+// its texts.
 #include <cctype>
 #include <cmath>
 #include <string>

@@ -9,8 +9,8 @@ using namespace std::chrono_literals;
 constexpr std::chrono::microseconds kDay = 24h;
 }  // namespace
 
-// A routine that never ends (the main loop, a lesson waiting for keys) stops after a
-// simulated day unless the test sets its own limit.
+// A routine that never ends (the main loop, a lesson waiting for keys) stops after two
+// simulated days unless the test sets its own limit.
 HeadlessBackend::HeadlessBackend() : limit_(kDay * 2) {}
 
 void HeadlessBackend::SetTimeOfDay(int hour, int minute, int second, int microsecond) {

@@ -1,7 +1,8 @@
 // What the program's key queue receives for a window event: printable characters only
-// from text input, as their code page 437 bytes; Esc, Enter, Backspace, Tab and the keys
-// without a character from key presses, the last as a NUL and their PC scan code. Alt
-// with a letter is such a key, as on the PC keyboard: its letter is no character.
+// from text input, as their code page 437 bytes; Esc, Enter, Backspace, Tab, Control with
+// a letter (its control code) and the keys without a character from key presses, the last
+// as a NUL and their PC scan code. Alt with a letter is such a key, as on the PC keyboard:
+// its letter is no character.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -1,5 +1,5 @@
 // The real platform behind the runtime: the SDL2 window, its event loop and presenter,
-// the sound device and the message boxes. main() opens it, installs its backend, starts
+// the sound device and the message boxes. main() installs its backend, opens it, starts
 // the program thread and hands the main thread to RunEventLoop. No SDL type shows here.
 #pragma once
 
@@ -18,10 +18,10 @@ bool OpenPlatform();
 // error boxes and the end of the process.
 Backend& RealBackend();
 
-// The main thread's work for the rest of the run: window events into the key queue, a
-// frame of the page about every 32 ms when it changed, the boxes the program thread asks
-// for, and the end of the process (closing the window ends it with status 0). Never
-// returns.
+// The main thread's work for the rest of the run: it opens the sound device on a thread of
+// its own, then takes window events into the key queue, shows a frame of the page about
+// every 32 ms when it changed, shows the boxes the program thread asks for, and ends the
+// process (closing the window ends it with status 0). Never returns.
 [[noreturn]] void RunEventLoop();
 
 }  // namespace runtime::sdl
