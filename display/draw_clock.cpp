@@ -67,7 +67,7 @@ void DrawClock() {
   // The rays start at the pen, which a fresh page leaves at the centre.
   rayTail = "NU600";
   for (rayTurn = 0; rayTurn <= 330; rayTurn = static_cast<std::int16_t>(rayTurn + 30)) {
-    DrawMacro("TA=" + VariableReference(2, rayTurn) + "C4" + rayTail);
+    DrawMacro("TA=" + VariableReference(kInteger16TypeCode, rayTurn) + "C4" + rayTail);
   }
 
   DrawCircle(1, kClockCentre, kInnerRadius, kAspect);

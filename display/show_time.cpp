@@ -71,7 +71,7 @@ void ShowTime(const std::string& hourText, const std::string& minuteText,
                                    : Point{kClockCentre.x, kClockCentre.y + strokeOffset};
     // Puts the pen at the stroke's start; the stroke's first pixel covers it.
     SetPixel(15, start);
-    DrawMacro("TA=" + VariableReference(2, angle) + colourCommand + "NU" + length);
+    DrawMacro("TA=" + VariableReference(kInteger16TypeCode, angle) + colourCommand + "NU" + length);
   };
 
   const auto DrawHourHand = [&] {

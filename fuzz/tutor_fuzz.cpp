@@ -169,8 +169,9 @@ class Driver {
     }
     if (!backend_.errors().empty()) {
       const runtime::RuntimeError& error = backend_.errors().front();
-      FUZZ_CHECK(false, "runtime error %d (%s) at line %d", error.number, error.message.c_str(),
-                 error.line);
+      const std::string message(runtime::ErrorMessage(error.number));
+      FUZZ_CHECK(false, "runtime error %d (%s) at line %d", static_cast<int>(error.number),
+                 message.c_str(), error.line);
     }
   }
 

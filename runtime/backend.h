@@ -5,14 +5,25 @@
 #pragma once
 
 #include <chrono>
-#include <string>
+#include <string_view>
 
 namespace runtime {
 
+// The runtime errors that operations raise, by the numbers the error box shows. Memory
+// that runs out is none of them: the real backend shows its critical-error box and ends
+// the process. Nor is division by zero: every divisor in the tutor is a constant or a
+// count of answers above 21.
+enum class ErrorNumber {
+  kIllegalFunctionCall = 5,  // an argument the operation rejects
+  kOverflow = 6,             // a value beyond a 16-bit integer
+};
+
+// The error box's wording of the number: "Illegal function call", "Overflow".
+std::string_view ErrorMessage(ErrorNumber number);
+
 struct RuntimeError {
-  int number = 0;       // 5 "Illegal function call", 6 "Overflow"
-  std::string message;  // the error box's wording of the number
-  int line = 0;         // source line of the statement that raised it
+  ErrorNumber number = ErrorNumber::kIllegalFunctionCall;
+  int line = 0;  // source line of the statement that raised it
 };
 
 enum class ErrorChoice { kContinue, kEnd };

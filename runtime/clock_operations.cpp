@@ -11,7 +11,6 @@ namespace {
 using std::chrono::microseconds;
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
-constexpr double kTicksPerSecond = 18.2;
 
 // A reading the program sees, remembered for PauseForClock.
 std::int64_t MicrosecondsOfDay() {
@@ -31,7 +30,8 @@ std::string TimeOfDayString() {
 }
 
 float SecondsSinceMidnight() {
-  const double ticks = std::floor(static_cast<double>(MicrosecondsOfDay()) * kTicksPerSecond / 1e6);
+  const double ticks = std::floor(static_cast<double>(MicrosecondsOfDay()) * kTicksPerSecond /
+                                  kMicrosecondsPerSecond);
   return static_cast<float>(ticks / kTicksPerSecond);
 }
 

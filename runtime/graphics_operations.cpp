@@ -27,13 +27,12 @@ void DrawMacro(const std::string& commands, SourceLine where) {
 }
 
 std::string VariableReference(int typeCode, const MacroVariable& variable, SourceLine where) {
-  constexpr int kInteger16 = 2;
-  if (typeCode != kInteger16) {
-    runtime::RaiseError(5, where);
+  if (typeCode != kInteger16TypeCode) {
+    runtime::RaiseError(runtime::ErrorNumber::kIllegalFunctionCall, where);
     return "";
   }
   std::string reference(3, '\0');
-  reference[0] = static_cast<char>(kInteger16);
+  reference[0] = static_cast<char>(kInteger16TypeCode);
   reference[1] = static_cast<char>(variable.locator() & 0xFF);
   reference[2] = static_cast<char>(variable.locator() >> 8);
   return reference;

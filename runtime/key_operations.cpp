@@ -14,7 +14,7 @@ std::string ReadKey() {
 
 std::string WaitKeys(int count, SourceLine where) {
   if (count != 1) {
-    runtime::RaiseError(5, where);
+    runtime::RaiseError(runtime::ErrorNumber::kIllegalFunctionCall, where);
     return "";
   }
   runtime::Runtime& rt = runtime::TheRuntime();

@@ -7,8 +7,6 @@
 
 namespace runtime {
 
-inline constexpr int kIllegalFunctionCall = 5;
-
 template <typename Action>
 void OnPage(const SourceLine& where, Action action) {
   PageResult result;
@@ -17,7 +15,7 @@ void OnPage(const SourceLine& where, Action action) {
     result = action(*page);
   }
   PageChanged();
-  if (result == PageResult::kIllegalCall) RaiseError(kIllegalFunctionCall, where);
+  if (result == PageResult::kIllegalCall) RaiseError(ErrorNumber::kIllegalFunctionCall, where);
 }
 
 }  // namespace runtime

@@ -16,7 +16,6 @@ namespace runtime {
 namespace {
 
 constexpr double kRadiansPerDegree = 0.0174532925199433;
-constexpr int kInteger16TypeCode = 2;
 
 // Numbers are 16-bit, so each move goes at most about 2^15 pixels: no text that fits in
 // memory takes the pen this far, where the exact line arithmetic would end. A line beyond

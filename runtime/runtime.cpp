@@ -4,24 +4,15 @@
 
 namespace runtime {
 
-namespace {
-
-std::string ErrorMessage(int number) {
+std::string_view ErrorMessage(ErrorNumber number) {
   switch (number) {
-    case 5:
+    case ErrorNumber::kIllegalFunctionCall:
       return "Illegal function call";
-    case 6:
+    case ErrorNumber::kOverflow:
       return "Overflow";
-    case 7:
-      return "Out of memory";
-    case 11:
-      return "Division by zero";
-    default:
-      return "Unprintable error";
   }
+  return "Unprintable error";  // no such number is ever raised
 }
-
-}  // namespace
 
 Runtime& TheRuntime() {
   static Runtime runtime;
@@ -37,8 +28,8 @@ void Install(Backend& backend) {
   runtime.backend = &backend;
 }
 
-void RaiseError(int number, const SourceLine& where) {
-  const RuntimeError error{number, ErrorMessage(number), static_cast<int>(where.line())};
+void RaiseError(ErrorNumber number, const SourceLine& where) {
+  const RuntimeError error{number, static_cast<int>(where.line())};
   Backend& backend = *TheRuntime().backend;
   if (backend.ReportError(error) == ErrorChoice::kEnd) EndRun(1);
 }

@@ -64,7 +64,7 @@ void Install(Backend& backend);
 // Raises a runtime error: asks the backend, which may end the run. When it returns the
 // caller goes on with its next statement. Never called with the page locked: the
 // question may wait for a person, and the presenter goes on drawing meanwhile.
-void RaiseError(int number, const SourceLine& where);
+void RaiseError(ErrorNumber number, const SourceLine& where);
 
 // After a change of the page, with the page lock let go: tells the backend.
 void PageChanged();

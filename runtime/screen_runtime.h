@@ -123,7 +123,10 @@ class MacroVariable {
   std::uint16_t locator_ = 0;
 };
 
-// Three bytes: the type code (2, a 16-bit signed integer, the only one supported) and the
+// The type code of a 16-bit signed integer, the only kind of variable a reference names.
+inline constexpr int kInteger16TypeCode = 2;
+
+// Three bytes: the type code (kInteger16TypeCode, the only one supported) and the
 // variable's locator, low byte first. Another type code is error 5 and gives "".
 std::string VariableReference(int typeCode, const MacroVariable& variable,
                               SourceLine where = SourceLine::current());
@@ -155,6 +158,9 @@ std::string InputLine(std::size_t maxLength = kUnlimitedLine);
 
 // ---------------------------------------------------------------------------------------
 // Clock and chance
+
+// The clock's tick: the step of SecondsSinceMidnight and the unit of PlayTone's durations.
+inline constexpr double kTicksPerSecond = 18.2;
 
 // The local time of day as "HH:MM:SS" (24-hour), read afresh at every call.
 std::string TimeOfDayString();

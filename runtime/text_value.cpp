@@ -72,7 +72,7 @@ double RoundHalfEven(double value) {
 std::int16_t ToInteger16(double value, SourceLine where) {
   const double rounded = RoundHalfEven(value);
   if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-    runtime::RaiseError(6, where);
+    runtime::RaiseError(runtime::ErrorNumber::kOverflow, where);
     return 0;
   }
   return static_cast<std::int16_t>(rounded);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-namespace runtime {
+#include "runtime/screen_runtime.h"
 
-inline constexpr double kTicksPerSecond = 18.2;
+namespace runtime {
 
 struct Tone {
   int frequency_hz = 0;     // 0 or less: silence for the duration

@@ -23,9 +23,9 @@ void SetBoxParent(SDL_Window* window) {
 }
 
 BoxTexts ErrorBoxTexts(const RuntimeError& error, const std::string& program) {
-  return {"Unhandled Error #" + std::to_string(error.number) + " - " + program,
-          "Line: " + std::to_string(error.line) + " (in main module)\n" + error.message +
-              "\nContinue?"};
+  return {"Unhandled Error #" + std::to_string(static_cast<int>(error.number)) + " - " + program,
+          "Line: " + std::to_string(error.line) + " (in main module)\n" +
+              std::string(ErrorMessage(error.number)) + "\nContinue?"};
 }
 
 ErrorChoice AskToContinue(const RuntimeError& error) {
@@ -44,8 +44,8 @@ ErrorChoice AskToContinue(const RuntimeError& error) {
   if (SDL_ShowMessageBox(&box, &pressed) != 0) {
     // Said in one line, as the run ends here.
     const std::string line = texts.title + ": line " + std::to_string(error.line) + ", " +
-                             error.message + " (the box could not be shown: " + SDL_GetError() +
-                             ")";
+                             std::string(ErrorMessage(error.number)) +
+                             " (the box could not be shown: " + SDL_GetError() + ")";
     SayOneLine(line.c_str());
     return ErrorChoice::kEnd;
   }

@@ -220,7 +220,7 @@ TEST_F(DrawCircleTest, ImpossibleEllipsesAreRefused) {
     const std::size_t errors = backend.errors().size();
     DrawCircle(12, {100, 100}, shape.radius, shape.aspect);
     ASSERT_EQ(backend.errors().size(), errors + 1);
-    EXPECT_EQ(backend.errors().back().number, 5);
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kIllegalFunctionCall);
     EXPECT_TRUE(PixelsOfColour(*page(), 12).empty());
     EXPECT_EQ(page()->drawColour(), 3);
     EXPECT_EQ(page()->pen().x, 1);

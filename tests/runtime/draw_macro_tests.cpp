@@ -190,7 +190,7 @@ TEST_F(DrawMacroTest, AnotherTypeCodeGivesNoReference) {
   const int line = __LINE__ + 1;
   EXPECT_EQ(VariableReference(3, variable), "");
   ASSERT_EQ(backend.errors().size(), 1u);
-  EXPECT_EQ(backend.errors()[0].number, 5);
+  EXPECT_EQ(backend.errors()[0].number, runtime::ErrorNumber::kIllegalFunctionCall);
   EXPECT_EQ(backend.errors()[0].line, line);
 }
 
@@ -247,7 +247,7 @@ TEST_F(DrawMacroTest, MalformedTextsChangeNothing) {
     const int line = __LINE__ + 1;
     DrawMacro(text);
     ASSERT_EQ(backend.errors().size(), errors + 1);
-    EXPECT_EQ(backend.errors().back().number, 5);
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kIllegalFunctionCall);
     EXPECT_EQ(backend.errors().back().line, line);
     EXPECT_TRUE(page()->pixels() == before);
     EXPECT_EQ(page()->pen().x, 100);

@@ -52,7 +52,7 @@ TEST_F(KeyOperationsTest, WaitKeysForMoreThanOneKeyIsRefused) {
   const int line = __LINE__ + 1;
   EXPECT_EQ(WaitKeys(2), "");
   ASSERT_EQ(backend.errors().size(), 1u);
-  EXPECT_EQ(backend.errors()[0].number, 5);
+  EXPECT_EQ(backend.errors()[0].number, runtime::ErrorNumber::kIllegalFunctionCall);
   EXPECT_EQ(backend.errors()[0].line, line);
   EXPECT_EQ(ReadKey(), "a");
 }

@@ -244,7 +244,7 @@ TEST_F(PageGraphicsTest, ColoursOutsideThePaletteAreRefused) {
     SCOPED_TRACE(i);
     const int line = calls[i]();
     ASSERT_EQ(backend.errors().size(), i + 1);
-    EXPECT_EQ(backend.errors().back().number, 5);
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kIllegalFunctionCall);
     EXPECT_EQ(backend.errors().back().line, line);
     EXPECT_TRUE(page()->pixels() == before);
     EXPECT_EQ(page()->pen().x, 50);

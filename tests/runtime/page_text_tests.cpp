@@ -265,8 +265,8 @@ TEST_F(PageTextTest, SetTextCursorRefusesCellsOffThePage) {
     const int line = __LINE__ + 1;
     SetTextCursor(cell.row, cell.column);
     ASSERT_EQ(backend.errors().size(), errors + 1);
-    EXPECT_EQ(backend.errors().back().number, 5);
-    EXPECT_EQ(backend.errors().back().message, "Illegal function call");
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kIllegalFunctionCall);
+    EXPECT_EQ(runtime::ErrorMessage(backend.errors().back().number), "Illegal function call");
     EXPECT_EQ(backend.errors().back().line, line);
     ExpectCursor(12, 80, true);
     EXPECT_EQ(page()->changeCount(), changes);
@@ -298,7 +298,7 @@ TEST_F(PageTextTest, SetColorRefusesColoursOutside0To15) {
     const int line = __LINE__ + 1;
     SetColor(colour);
     ASSERT_FALSE(backend.errors().empty());
-    EXPECT_EQ(backend.errors().back().number, 5);
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kIllegalFunctionCall);
     EXPECT_EQ(backend.errors().back().line, line);
     EXPECT_EQ(page()->textColour(), 7);
   }
@@ -325,7 +325,7 @@ TEST_F(PageTextTest, ScreenMode12StartsAFreshPageAndOtherModesAreRefused) {
     const int line = __LINE__ + 1;
     SetScreenMode(mode);
     ASSERT_FALSE(backend.errors().empty());
-    EXPECT_EQ(backend.errors().back().number, 5);
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kIllegalFunctionCall);
     EXPECT_EQ(backend.errors().back().line, line);
   }
   EXPECT_TRUE(PatternKept(0, kPageHeight, 0));

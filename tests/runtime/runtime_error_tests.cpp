@@ -45,8 +45,8 @@ TEST_F(RuntimeErrorTest, EndingStopsTheRoutineAtTheFailingStatement) {
   }
   EXPECT_EQ(reached, 1);
   ASSERT_EQ(backend.errors().size(), 2u);
-  EXPECT_EQ(backend.errors()[1].number, 5);
-  EXPECT_EQ(backend.errors()[1].message, "Illegal function call");
+  EXPECT_EQ(backend.errors()[1].number, runtime::ErrorNumber::kIllegalFunctionCall);
+  EXPECT_EQ(runtime::ErrorMessage(backend.errors()[1].number), "Illegal function call");
   EXPECT_EQ(page()->turnDegrees(), 0);
 }
 

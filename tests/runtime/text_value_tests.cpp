@@ -58,8 +58,8 @@ TEST_F(ToInteger16Test, OutOfRangeIsOverflowAndGivesZero) {
     const int line = __LINE__ + 1;
     EXPECT_EQ(ToInteger16(value), 0) << value;
     ASSERT_EQ(backend.errors().size(), errors + 1) << value;
-    EXPECT_EQ(backend.errors().back().number, 6);
-    EXPECT_EQ(backend.errors().back().message, "Overflow");
+    EXPECT_EQ(backend.errors().back().number, runtime::ErrorNumber::kOverflow);
+    EXPECT_EQ(runtime::ErrorMessage(backend.errors().back().number), "Overflow");
     EXPECT_EQ(backend.errors().back().line, line);
   }
 }
