@@ -1,4 +1,4 @@
-// Taking keys from the queue, the tone, and the end of a run, which waits for one more key.
+// Taking keys from the queue, and the end of a run, which waits for one more key.
 #include <chrono>
 
 #include "runtime/runtime.h"
@@ -21,10 +21,6 @@ std::string WaitKeys(int count, SourceLine where) {
   runtime::Key key;
   while (!rt.keys.Pop(key)) rt.backend->WaitForKey(10ms);
   return std::string(1, static_cast<char>(key.bytes[0]));
-}
-
-void PlayTone(int frequency_hz, double duration_ticks) {
-  runtime::TheRuntime().backend->PlayTone(frequency_hz, duration_ticks);
 }
 
 void EndProgram() {
