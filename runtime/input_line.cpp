@@ -53,7 +53,7 @@ Arrival NextKey(runtime::Runtime& rt) {
     page->XorCell(next.cursor->row, next.cursor->column, next.cursor->colour);
   }
   runtime::PageChanged();
-  while (!rt.keys.Pop(next.key)) rt.backend->WaitForKey(10ms);
+  next.key = runtime::TakeKeyWaiting(10ms);
   return next;
 }
 

@@ -17,9 +17,7 @@ std::string WaitKeys(int count, SourceLine where) {
     runtime::RaiseError(runtime::ErrorNumber::kIllegalFunctionCall, where);
     return "";
   }
-  runtime::Runtime& rt = runtime::TheRuntime();
-  runtime::Key key;
-  while (!rt.keys.Pop(key)) rt.backend->WaitForKey(10ms);
+  const runtime::Key key = runtime::TakeKeyWaiting(10ms);
   return std::string(1, static_cast<char>(key.bytes[0]));
 }
 
@@ -35,7 +33,6 @@ void EndProgram() {
   }
   runtime::PageChanged();
   rt.keys.Clear();
-  runtime::Key key;
-  while (!rt.keys.Pop(key)) rt.backend->WaitForKey(100ms);
+  runtime::TakeKeyWaiting(100ms);
   runtime::EndRun(0);
 }

@@ -34,6 +34,13 @@ void RaiseError(ErrorNumber number, const SourceLine& where) {
   if (backend.ReportError(error) == ErrorChoice::kEnd) EndRun(1);
 }
 
+Key TakeKeyWaiting(std::chrono::microseconds poll) {
+  Runtime& runtime = TheRuntime();
+  Key key;
+  while (!runtime.keys.Pop(key)) runtime.backend->WaitForKey(poll);
+  return key;
+}
+
 void PageChanged() {
   if (Backend* backend = TheRuntime().backend) backend->PageChanged();
 }

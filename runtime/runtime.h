@@ -4,6 +4,7 @@
 // one and look at the page; never by the program's routines.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 
@@ -65,6 +66,10 @@ void Install(Backend& backend);
 // caller goes on with its next statement. Never called with the page locked: the
 // question may wait for a person, and the presenter goes on drawing meanwhile.
 void RaiseError(ErrorNumber number, const SourceLine& where);
+
+// Program thread: takes the oldest key, waiting through the backend until one comes (the
+// headless backend lets `poll` pass on its clock between looks).
+Key TakeKeyWaiting(std::chrono::microseconds poll);
 
 // After a change of the page, with the page lock let go: tells the backend.
 void PageChanged();

@@ -103,7 +103,6 @@ bool OpenWindowQuietly() {
     return false;
   }
   if (!window.Open()) {
-    capture.Finish();
     SayOneLine(("cannot open the window: " + std::string(SDL_GetError())).c_str());
     return false;
   }

@@ -88,8 +88,7 @@ std::optional<Key> KeyWithoutText(const SDL_Keysym& keysym) {
     return Key::Scan(kLetterScanCodes[keysym.sym - SDLK_a]);
   }
   // Control with a letter types its control code; text input never carries those.
-  if ((keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & KMOD_ALT) == 0 && keysym.sym >= SDLK_a &&
-      keysym.sym <= SDLK_z) {
+  if ((keysym.mod & KMOD_CTRL) != 0 && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
     return Key::Character(static_cast<std::uint8_t>(keysym.sym - SDLK_a + 1));
   }
   return std::nullopt;
