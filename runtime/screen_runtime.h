@@ -6,7 +6,9 @@
 // the program, a headless one in tests) stands behind it.
 //
 // Every operation is for the program thread only, and none is re-entrant: one at a time,
-// never from another thread nor from inside another operation. The page is shared with
+// never from another thread nor from inside another operation. The one exception is the
+// headless backend's hook that a test runs while an operation waits (onSleep): it may call
+// the operations that neither wait nor take a key. The page is shared with
 // the window's presenter under a lock that an operation holds only while it uses the page,
 // never across a wait. ReadKey, WaitKeys, InputLine and EndProgram are the one consumer of
 // the key queue, which the window's event loop fills.

@@ -57,8 +57,12 @@ class HeadlessBackend final : public Backend {
   std::size_t PendingScheduledKeys() const { return scheduled_.size(); }
 
   // Called after every wait of the program, once the keys due have been delivered. It runs
-  // inside the waiting operation with the page unlocked: it may look at the page and queue
-  // keys.
+  // on the program thread inside the waiting operation, with the page unlocked: it may look
+  // at the page, queue keys, throw EndSignal, and call the operations that neither wait nor
+  // take a key (drawing and text, SetColor, TimeOfDayString, and routines made of them
+  // such as ReadTime), leaving the text cursor and colour as it found them, since the
+  // waiting operation goes on from them. ReadKey, WaitKeys, InputLine, EndProgram and
+  // PauseForClock it must not call.
   std::function<void(HeadlessBackend&)> onSleep;
 
   // The run ends with EndSignal{kTimeLimit} once a wait would take the clock past this.

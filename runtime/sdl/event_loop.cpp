@@ -1,24 +1,22 @@
-// The main thread of the real platform: opening the window, the event loop with its
-// presenter, and the end of the process.
+// The main thread of the real platform: opening the window, and the event loop with its
+// presenter.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <new>
 #include <string>
-#include <thread>
 
 #include "runtime/runtime.h"
 #include "runtime/sdl/audio_output.h"
+#include "runtime/sdl/event_loop.h"
 #include "runtime/sdl/frame_pacing.h"
 #include "runtime/sdl/key_mapping.h"
 #include "runtime/sdl/message_boxes.h"
 #include "runtime/sdl/run_guard.h"
 #include "runtime/sdl/sdl_backend.h"
 #include "runtime/sdl/sdl_platform.h"
+#include "runtime/sdl/shut_down.h"
 #include "runtime/sdl/standard_error.h"
 #include "runtime/sdl/window.h"
 #include "runtime/sdl/x_errors.h"
@@ -62,7 +60,9 @@ bool Handle(const SDL_Event& event) {
 
 void DropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-// Settings that no environment variable may change, as the tutor takes none.
+// The window's settings, which no environment variable may change, as the tutor takes
+// none. The sound driver is not among them: SDL_AUDIODRIVER still picks it, which the
+// tests use to stand a file or a pipe in for a sound card.
 void SetHints() {
   const auto set = [](const char* name, const char* value) {
     SDL_SetHintWithPriority(name, value, SDL_HINT_OVERRIDE);
@@ -174,20 +174,6 @@ void RunEventLoop() {
     backend.SetPresenterAsleep(false);
     backend.ServeRequests();
   }
-}
-
-void ShutDownAndExit(int status, const char* line) {
-  // Several threads may end the run at once (the display gone under both the main and the
-  // program thread, say): the first says its line and ends it, the others wait for that.
-  static std::atomic<bool> ending{false};
-  if (ending.exchange(true)) {
-    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
-  }
-  if (line != nullptr) SayOneLine(line);
-  CloseAudioOutput();
-  std::fflush(stdout);
-  // _Exit runs no destructors: the program thread may still be using the runtime.
-  std::_Exit(status);
 }
 
 }  // namespace runtime::sdl

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "runtime/sdl/sdl_backend.h"
+#include "runtime/sdl/shut_down.h"
 
 namespace runtime::sdl {
 

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "runtime/runtime.h"
+#include "runtime/sdl/event_loop.h"
 #include "runtime/sdl/message_boxes.h"
+#include "runtime/sdl/shut_down.h"
 
 namespace runtime::sdl {
 

@@ -60,12 +60,4 @@ class SdlBackend final : public Backend {
 
 SdlBackend& TheSdlBackend();
 
-// Wakes the main thread's event loop from another thread.
-void WakeEventLoop();
-
-// Any thread: says the line (when given) on standard error, closes the sound device and
-// ends the process at once with the status, whatever the other threads are doing. Only
-// the first call ends the run; any other waits for it.
-[[noreturn]] void ShutDownAndExit(int status, const char* line = nullptr);
-
 }  // namespace runtime::sdl

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string>
 
-#include "runtime/sdl/sdl_backend.h"
+#include "runtime/sdl/shut_down.h"
 
 namespace runtime::sdl {
 
@@ -15,28 +15,28 @@ namespace {
 
 std::atomic<unsigned long> watchedWindow{0};
 
-[[noreturn]] void EndRun(const std::string& what) {
+[[noreturn]] void FailWith(const std::string& what) {
   ShutDownAndExit(1, what.c_str());
 }
 
-void EndRunWindowGone() {
-  EndRun("the window was destroyed by another program");
+void FailWindowGone() {
+  FailWith("the window was destroyed by another program");
 }
 
 int DisplayLost(Display*) {
-  EndRun("the connection to the X display was lost");
+  FailWith("the connection to the X display was lost");
 }
 
 int ErrorReported(Display* display, XErrorEvent* error) {
   const unsigned long window = watchedWindow.load();
   if (window != 0 && error->resourceid == window &&
       (error->error_code == BadWindow || error->error_code == BadDrawable)) {
-    EndRunWindowGone();
+    FailWindowGone();
   }
   char name[128] = "";
   XGetErrorText(display, error->error_code, name, sizeof name);
-  EndRun("the X display reported an error: " + std::string(name) + " (request " +
-         std::to_string(error->request_code) + "." + std::to_string(error->minor_code) + ")");
+  FailWith("the X display reported an error: " + std::string(name) + " (request " +
+           std::to_string(error->request_code) + "." + std::to_string(error->minor_code) + ")");
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void OnWindowSystemEvent(const SDL_Event& event) {
   if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return;
   const XEvent& xevent = message->msg.x11.event;
   if (xevent.type == DestroyNotify && xevent.xdestroywindow.window == watchedWindow.load()) {
-    EndRunWindowGone();
+    FailWindowGone();
   }
 }
 
