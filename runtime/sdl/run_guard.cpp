@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,24 @@ namespace {
 
 std::atomic<bool> opened{false};
 
+// The process about to fork, as its child sees it.
+pid_t forkingProcess = 0;
+
+void BeforeFork() {
+  forkingProcess = getpid();
+}
+
+// A child (SDL shows its message boxes from one) is no part of the run: it takes SIGTERM
+// and SIGINT as any program does, and it ends with the tutor rather than stay on screen.
+void InChild() {
+  sigset_t none;
+  sigemptyset(&none);
+  pthread_sigmask(SIG_SETMASK, &none, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The tutor may have ended before the line above: nothing would tell this child then.
+  if (getppid() != forkingProcess) _exit(1);
+}
+
 timespec ToTimespec(std::chrono::nanoseconds duration) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(duration);
   return timespec{static_cast<std::time_t>(seconds.count()),
@@ -32,6 +52,7 @@ void GuardTheRun(std::chrono::milliseconds openingLimit) {
   sigaddset(&endSignals, SIGTERM);
   sigaddset(&endSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+  pthread_atfork(BeforeFork, nullptr, InChild);
   std::thread([endSignals, openingLimit] {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + openingLimit;

@@ -11,7 +11,8 @@ namespace runtime::sdl {
 // also while the window opens; and until WindowOpened is called, an opening that takes
 // longer than `openingLimit` ends it with one line and status 1. Called on the main
 // thread before any other thread starts, so that every thread leaves the signals to the
-// guard.
+// guard. A child process forked from then on starts with no signal blocked and is killed
+// when the tutor ends.
 void GuardTheRun(std::chrono::milliseconds openingLimit);
 
 // The window is open and the event loop about to run: the opening limit no longer holds.

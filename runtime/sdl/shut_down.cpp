@@ -1,5 +1,7 @@
 #include "runtime/sdl/shut_down.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -11,10 +13,19 @@
 
 namespace runtime::sdl {
 
+namespace {
+
+// The tutor's own process. A child forked from it (a message box) inherits the X error
+// handlers that lead here, and this value, but is not the run.
+const pid_t runProcess = getpid();
+
+}  // namespace
+
 void ShutDownAndExit(int status, const char* line) {
   // Several threads may end the run at once: the display gone under both the main thread
   // and the program thread (whose wake-up of the event loop is an X request), or a signal
   // taken by the guard meanwhile. The first says its line and ends it, the others wait.
+  if (getpid() != runProcess) _exit(status);  // a child ends alone, and says nothing
   static std::atomic<bool> ending{false};
   if (ending.exchange(true)) {
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));

@@ -578,6 +578,50 @@ $actual"
     shows 0 432 "$(printf '%80s')" FFFFFF || fail "the verdict or the figures stayed"
     ;;
 
+  error_box_goes_with_the_tutor)
+    # The error box is a child process of the tutor: SIGINT to the process group (Ctrl+C in
+    # a terminal) or SIGTERM to the tutor alone ends both, silently, and a display lost
+    # under the box is said once.
+    start_xvfb
+    xvfb=${pids[-1]}
+    launcher=(setsid)
+    box_up() {
+      open_program "$probe"
+      wait_said ready
+      [[ $(ps -o pgid= -p "$program_pid" | tr -d ' ') == "$program_pid" ]] ||
+        fail "the probe does not lead a process group of its own"
+      command_probe error
+      wait_until 30 box_window "Unhandled Error #5 - $(basename "$probe")" ||
+        fail "no error box"
+    }
+    # Processes of the group that still run (a zombie left to a parent that never reaps
+    # it has ended).
+    group_left() { ps -e -o pgid=,stat=,pid= | awk -v g="$program_pid" '$1 == g && $2 !~ /^Z/'; }
+    group_gone() { [[ -z $(group_left) ]]; }
+    for way in sigint-group sigterm display-lost; do
+      box_up
+      [[ -n $(group_left | awk -v p="$program_pid" '$3 != p') ]] || fail "the box is no child process"
+      start=$(date +%s%N)
+      case $way in
+        sigint-group) kill -INT -- "-$program_pid" ;;
+        sigterm) kill -TERM "$program_pid" ;;
+        display-lost) kill "$xvfb" ;;
+      esac
+      # Within 1 s on a quiet machine; the limit allows for a loaded one.
+      wait_until 3 group_gone || fail "left after $way: $(group_left)"
+      echo "$way: the tutor and its box ended in $((($(date +%s%N) - start) / 1000000)) ms"
+      if [[ $way == display-lost ]]; then
+        expect_exit 1 5
+        [[ $(cat "$work/err") == "$(basename "$probe"): the connection to the X display was lost" ]] ||
+          fail "the lost display under a box said: $(head -n 5 "$work/err")"
+      else
+        expect_exit 0 5
+        [[ -s $work/err ]] && fail "said on standard error: $(head -n 3 "$work/err")"
+        box_window "Unhandled Error" && fail "the box stayed on screen after $way"
+      fi
+    done
+    ;;
+
   *)
     fail "unknown case"
     ;;

@@ -35,8 +35,10 @@ start_xvfb() {
 
 # Starts the program with its standard input from a pipe the test writes commands to. The
 # time of day is faked (unless fake_time is empty); the monotonic clock is left alone, as
-# sleeps rely on it.
+# sleeps rely on it. The launcher (setsid, say) runs the program in its stead, in the same
+# process.
 fake_time="@2026-12-14 03:15:00"
+launcher=()
 start_program() {
   rm -f "$work/in" "$work/out" "$work/err"
   mkfifo "$work/in"
@@ -47,7 +49,7 @@ start_program() {
       fail "libfaketimeMT.so.1 not found in the libfaketime package"
     preload=(LD_PRELOAD="$library" FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
   fi
-  env "${preload[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
+  env "${preload[@]}" "${launcher[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
   program_pid=$!
   pids+=("$program_pid")
   exec 5>"$work/in"
