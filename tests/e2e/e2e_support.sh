@@ -4,12 +4,21 @@
 # The sourcing script defines fail (which reports and exits).
 
 work=$(mktemp -d)  # scratch, removed at the end with every process in pids
+# The sound library keeps its runtime folder here rather than in a /tmp/pulse-* of its own
+# making, which would outlive the test.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 program_pid=""
 window=""
 
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    # libfaketime keeps a shared memory and a semaphore per process, which a program that
+    # ends by _Exit never removes.
+    rm -f "/dev/shm/faketime_shm_$pid" "/dev/shm/sem.faketime_sem_$pid"
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
