@@ -2,12 +2,13 @@
 # The real binary under Xvfb, several runs: the time from start to the first frame on
 # screen, the peak resident memory, and the CPU used by the whole process (every thread)
 # while it idles in each of its waiting states. Prints each run and the medians.
-# Usage: bench/platform_bench.sh [BUILD-DIR] [RUNS] [IDLE-SECONDS]   (after building the
-# tests too, for the screen reader; goals: 100 ms, 20 MB, 0.5% of one core with the live
-# clock and its words, 0.15% in every other waiting state)
+# Usage: bench/platform_bench.sh [BUILD-DIR] [RUNS] [IDLE-SECONDS]   (a build that has the
+# tests too, for the screen reader: by default build-test/, which ./test makes; goals:
+# 100 ms, 20 MB, 0.5% of one core with the live clock and its words, 0.15% in every other
+# waiting state)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=${1:-build-test}
 runs=${2:-5}
 idle=${3:-10}
 tutor=$build/clock-tutor

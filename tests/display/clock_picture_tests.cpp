@@ -1,6 +1,6 @@
 // The whole clock at one time, compared with a reference picture that a person has
 // looked at. To regenerate the reference on purpose, after checking the new picture:
-//   UPDATE_REFERENCE_PICTURES=1 build/tests/display_tests --gtest_filter='ClockPicture*'
+//   UPDATE_REFERENCE_PICTURES=1 build-test/tests/display_tests --gtest_filter='ClockPicture*'
 // which rewrites tests/display/clock_10_10_30.png.
 #include <cstdint>
 #include <cstdlib>
