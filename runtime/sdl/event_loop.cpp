@@ -12,6 +12,7 @@
 #include "runtime/sdl/event_loop.h"
 #include "runtime/sdl/frame_pacing.h"
 #include "runtime/sdl/key_mapping.h"
+#include "runtime/sdl/keyboard_layout.h"
 #include "runtime/sdl/message_boxes.h"
 #include "runtime/sdl/run_guard.h"
 #include "runtime/sdl/sdl_backend.h"
@@ -32,6 +33,11 @@ Window window;
 KeyMapping keyMapping;
 Uint32 wakeEventType = static_cast<Uint32>(-1);
 
+// The layout may change while the tutor runs; SDL says when.
+void ReadKeyboardLayout() {
+  keyMapping.SetRightAltIsAltGr(RightAltIsAltGr(window.handle()));
+}
+
 void OutOfMemory() {
   TheSdlBackend().ReportOutOfMemory();
 }
@@ -46,6 +52,9 @@ bool Handle(const SDL_Event& event) {
       return event.window.event == SDL_WINDOWEVENT_EXPOSED;
     case SDL_SYSWMEVENT:
       OnWindowSystemEvent(event);
+      return false;
+    case SDL_KEYMAPCHANGED:
+      ReadKeyboardLayout();
       return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -119,6 +128,7 @@ bool OpenPlatform() {
   EndRunOnXErrors();
   if (!OpenWindowQuietly()) return false;
   WatchWindow(window.handle());
+  ReadKeyboardLayout();
   wakeEventType = SDL_RegisterEvents(1);
   SetBoxParent(window.handle());
   TheSdlBackend().BindToMainThread();

@@ -13,7 +13,8 @@ namespace {
 constexpr std::uint8_t kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
                                                49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
-std::optional<Key> KeyWithoutText(const SDL_Keysym& keysym) {
+// `alt` is the modifiers that are an Alt in the current layout.
+std::optional<Key> KeyWithoutText(const SDL_Keysym& keysym, Uint16 alt) {
   switch (keysym.sym) {
     case SDLK_ESCAPE:
       return Key::Character(27);
@@ -84,7 +85,7 @@ std::optional<Key> KeyWithoutText(const SDL_Keysym& keysym) {
   }
   // Alt with a letter gives no character, only the letter key's scan code, so it is no
   // command and no part of a typed line.
-  if ((keysym.mod & KMOD_ALT) != 0 && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
+  if ((keysym.mod & alt) != 0 && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
     return Key::Scan(kLetterScanCodes[keysym.sym - SDLK_a]);
   }
   // Control with a letter types its control code; text input never carries those.
@@ -133,7 +134,8 @@ std::vector<char32_t> CodePoints(const char* text) {
 std::vector<Key> KeyMapping::KeysFor(const SDL_Event& event) {
   std::vector<Key> keys;
   if (event.type == SDL_KEYDOWN) {
-    const std::optional<Key> key = KeyWithoutText(event.key.keysym);
+    const std::optional<Key> key =
+        KeyWithoutText(event.key.keysym, rightAltIsAltGr_ ? KMOD_LALT : KMOD_ALT);
     if (key) keys.push_back(*key);
     pressGaveKey_ = key.has_value();
   } else if (event.type == SDL_KEYUP || event.type == SDL_TEXTEDITING) {

@@ -622,6 +622,35 @@ $actual"
     done
     ;;
 
+  altgr_types_accents)
+    # US international makes Right Alt AltGr: AltGr+E and AltGr+U type é and ú in the
+    # learning entry. Left Alt, and Right Alt once the layout is plain US again, stay Alt:
+    # Alt+S gives no letter. Layouts are set while the tutor is connected, as the server
+    # resets its layout when its last client leaves.
+    start_xvfb
+    open_program "$tutor"
+    setxkbmap -display "$DISPLAY" us -variant intl
+    press l
+    wait_until 20 shows 24 400 "It's " AAAAAA || fail "no opening on row 26"
+    # Right Alt by its key code (108 in the evdev codes): for ISO_Level3_Shift xdotool would
+    # press another key, one that no keyboard has.
+    xdotool keydown 108 key --delay 30 e u keyup 108
+    wait_until 10 shows 24 400 "It's "$'\x82\xa3' AAAAAA || fail "AltGr+E, AltGr+U typed no é, ú"
+    press Return
+    wait_until 10 shows 24 432 "Sorry, that's not right. Check the correct answer, please. " \
+      00AAAA || fail "the answer was not judged"
+    press Escape
+    back_to_live_clock
+    press alt+s
+    setxkbmap -display "$DISPLAY" us
+    xdotool keydown 108 key s keyup 108
+    press m
+    wait_until 20 shows 24 32 "nglish / Spanish / both  " AAAAAA || fail "no menu after Alt+S"
+    running || fail "Alt+S ended the tutor"
+    "$close_window" "$window"
+    expect_exit 0
+    ;;
+
   *)
     fail "unknown case"
     ;;

@@ -38,8 +38,9 @@ SDL_Event Text(const char* utf8) {
 
 // The queued keys as the program would read them, one after the other, for events that
 // came in this order.
-std::string Queued(std::initializer_list<SDL_Event> events) {
+std::string Queued(std::initializer_list<SDL_Event> events, bool rightAltIsAltGr = false) {
   KeyMapping mapping;
+  mapping.SetRightAltIsAltGr(rightAltIsAltGr);
   std::string bytes;
   for (const SDL_Event& event : events) {
     for (const runtime::Key& key : mapping.KeysFor(event)) bytes += key.Text();
@@ -142,6 +143,56 @@ TEST(KeyMappingTest, APressThatGaveAKeyGivesNoTextToo) {
   EXPECT_EQ(Queued({altS, releaseS, Text("s")}), Scan(31) + "s");
   EXPECT_EQ(Queued({Press(SDLK_s, SDL_SCANCODE_S), Text("s")}), "s");
 }
+
+// A press and the text that came with it, under a layout whose Right Alt is AltGr or Alt.
+struct LayoutCase {
+  const char* name;
+  bool rightAltIsAltGr;
+  SDL_Event press;
+  const char* text;  // none when null
+  std::string bytes;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+constexpr bool kAltGr = true;
+constexpr bool kPlainAlt = false;
+
+const LayoutCase kLayoutCases[] = {
+    // AltGr picks the key's further character, which is typed as any other.
+    {"AltGrE", kAltGr, Press(SDLK_e, SDL_SCANCODE_E, KMOD_RALT), "\xC3\xA9", "\x82"},
+    {"AltGrU", kAltGr, Press(SDLK_u, SDL_SCANCODE_U, KMOD_RALT), "\xC3\xBA", "\xA3"},
+    {"AltGrN", kAltGr, Press(SDLK_n, SDL_SCANCODE_N, KMOD_RALT), "\xC3\xB1", "\xA4"},
+    {"ShiftAltGrE", kAltGr, Press(SDLK_e, SDL_SCANCODE_E, KMOD_RALT | KMOD_LSHIFT), "\xC3\x89",
+     "\x90"},
+    {"AltGrLetterWithoutText", kAltGr, Press(SDLK_h, SDL_SCANCODE_H, KMOD_RALT), nullptr, ""},
+    {"AltGrTextLackingByte", kAltGr, Press(SDLK_e, SDL_SCANCODE_E, KMOD_RALT), "\xE2\x82\xAC", ""},
+    // Keys without text, Control with a letter and Left Alt keep their meaning under AltGr.
+    {"AltGrKeyWithoutText", kAltGr, Press(SDLK_F5, SDL_SCANCODE_F5, KMOD_RALT), nullptr, Scan(63)},
+    {"AltGrArrow", kAltGr, Press(SDLK_UP, SDL_SCANCODE_UP, KMOD_RALT), nullptr, Scan(72)},
+    {"ControlAltGrLetter", kAltGr, Press(SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT),
+     "\xC3\xA4", "\x11"},
+    {"LeftAltLetterUnderAltGr", kAltGr, Press(SDLK_s, SDL_SCANCODE_S, KMOD_LALT), "s", Scan(31)},
+    {"LeftAltWithAltGrLetter", kAltGr, Press(SDLK_s, SDL_SCANCODE_S, KMOD_LALT | KMOD_RALT),
+     "\xC3\x9F", Scan(31)},
+    // Where Right Alt is a plain Alt, it is Alt's rule: no character.
+    {"PlainRightAltLetter", kPlainAlt, Press(SDLK_s, SDL_SCANCODE_S, KMOD_RALT), "s", Scan(31)},
+    {"PlainRightAltE", kPlainAlt, Press(SDLK_e, SDL_SCANCODE_E, KMOD_RALT), "e", Scan(18)},
+};
+
+class KeyMappingLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(KeyMappingLayoutTest, QueuesBytes) {
+  const LayoutCase& c = GetParam();
+  const std::string bytes = c.text == nullptr ? Queued({c.press}, c.rightAltIsAltGr)
+                                              : Queued({c.press, Text(c.text)}, c.rightAltIsAltGr);
+  EXPECT_EQ(bytes, c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyMappingLayoutTest, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(KeyMappingTest, KeysWithoutCharacterAreTwoBytesEach) {
   const std::vector<runtime::Key> keys = KeyMapping().KeysFor(Press(SDLK_F5));
