@@ -24,6 +24,10 @@ bool Window::Open() {
   // the memory and CPU of software OpenGL on a machine without a GPU, and the page is
   // shown 1:1, so there is nothing to accelerate.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // SDL has no framebuffer format for some screen depths (30 bits, say), so the software
+  // renderer fails there; asked for any, SDL passes over the hinted one that failed and
+  // takes the first that opens, OpenGL as a rule, which may replace the X window.
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return false;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                kPageWidth, kPageHeight);

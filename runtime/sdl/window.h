@@ -31,7 +31,8 @@ void ConvertPage(const Page::Pixels& pixels, void* target, int pitch_bytes);
 class Window {
  public:
   // Creates the window "Untitled", its renderer and texture; false (SDL_GetError tells
-  // why) when any of them cannot be made.
+  // why) when any of them cannot be made. The renderer is SDL's software one, or where the
+  // screen's depth rules that out (30 bits) whichever SDL offers; SDL has none for 8 bits.
   bool Open();
   SDL_Window* handle() const { return window_; }
 

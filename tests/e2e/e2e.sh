@@ -651,6 +651,25 @@ $actual"
     expect_exit 0
     ;;
 
+  deep_screen_opens)
+    # SDL has no software framebuffer for a 30-bit screen: the tutor draws with another
+    # renderer there, the same page in the same colours, and takes keys in its window.
+    start_xvfb 30
+    open_program "$tutor"
+    wait_until 20 shows 16 32 "M" 00AA00 || fail "no green M on row 3"
+    wait_until 20 page_drawn "" || fail "the window is not the start page: $(cat "$work/page.log")"
+    press t
+    wait_until 20 shows 208 416 "It's a quarter past three." 55FF55 || fail "no English words"
+    wait_until 20 page_drawn "t" ||
+      fail "the window is not the page after the key: $(cat "$work/page.log")"
+    # On an 8-bit screen SDL offers no renderer at all: one line and status 1.
+    start_xvfb 8
+    status=0
+    "$tutor" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 1 && $(cat "$work/err") == "clock-tutor: cannot open the window: "* &&
+      $(wc -l <"$work/err") == 1 ]] || fail "on 8 bits: status $status, said $(head -n 5 "$work/err")"
+    ;;
+
   *)
     fail "unknown case"
     ;;

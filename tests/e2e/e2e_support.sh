@@ -34,9 +34,11 @@ wait_until() {
   done
 }
 
+# Starts Xvfb on a free display, its screen 24 bits deep unless a depth is given.
 start_xvfb() {
+  local depth=${1:-24}
   rm -f "$work/display"  # a number left by an earlier server must not be read as this one's
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_until 30 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
