@@ -17,6 +17,8 @@ namespace {
 using std::chrono::microseconds;
 // Ample for a main thread that is free: it is woken at once, or within half a second.
 constexpr auto kOutOfMemoryHandOver = std::chrono::seconds(2);
+// Only tzset sees a new zone: 0.9 s apart, once per pass of the live clock (15 readings a second).
+constexpr auto kZoneCheckInterval = std::chrono::milliseconds(900);
 }  // namespace
 
 SdlBackend& TheSdlBackend() {
@@ -25,6 +27,11 @@ SdlBackend& TheSdlBackend() {
 }
 
 microseconds SdlBackend::TimeOfDay() {
+  const auto steadyNow = std::chrono::steady_clock::now();
+  if (steadyNow >= nextZoneCheck_) {
+    tzset();
+    nextZoneCheck_ = steadyNow + kZoneCheckInterval;
+  }
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};

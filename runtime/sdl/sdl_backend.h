@@ -44,6 +44,7 @@ class SdlBackend final : public Backend {
  private:
   [[noreturn]] void WaitForever();
 
+  std::chrono::steady_clock::time_point nextZoneCheck_;  // program thread only
   std::thread::id mainThread_;
   std::atomic<TonePlayer*> player_{nullptr};
   std::atomic<bool> presenterAsleep_{false};

@@ -584,9 +584,8 @@ $actual"
     # under the box is said once.
     start_xvfb
     xvfb=${pids[-1]}
-    launcher=(setsid)
     box_up() {
-      open_program "$probe"
+      open_program setsid "$probe"
       wait_said ready
       [[ $(ps -o pgid= -p "$program_pid" | tr -d ' ') == "$program_pid" ]] ||
         fail "the probe does not lead a process group of its own"
@@ -668,6 +667,63 @@ $actual"
     "$tutor" >"$work/out" 2>"$work/err" || status=$?
     [[ $status == 1 && $(cat "$work/err") == "clock-tutor: cannot open the window: "* &&
       $(wc -l <"$work/err") == 1 ]] || fail "on 8 bits: status $status, said $(head -n 5 "$work/err")"
+    ;;
+
+  time_zone_change_followed)
+    # The live clock follows a change of the system's zone (a laptop that travels, a new
+    # setting) with TZ unset, and a TZ that is set still decides. The zone files are bound
+    # over /etc/localtime in a private mount namespace of the tutor's own: the machine's
+    # zone is never touched, which is checked from outside. Real time of day.
+    fake_time=""
+    zones=/usr/share/zoneinfo
+    [[ -f $zones/Asia/Tokyo && -f $zones/America/New_York ]] || fail "no zone files (tzdata)"
+    if ! unshare -m --propagation private mount --bind "$zones/Asia/Tokyo" /etc/localtime \
+      2>/dev/null; then
+      echo "SKIP: no bind mount over /etc/localtime in a private mount namespace (unshare -m)"
+      exit 77
+    fi
+    machine_zone() {
+      stat -L -c '%d %i %Y' /etc/localtime
+      grep -E 'localtime|zoneinfo' /proc/self/mountinfo || true
+    }
+    machine=$(machine_zone)
+    hour=-- minute=--
+    # True when the digital clock and the time text on row 3 show the zone's hour and
+    # minute as it was just before reading them or just after (the minute may turn).
+    shows_zone() {
+      local before after
+      before=$(TZ=$1 date +%H:%M)
+      clock_time && shows 280 32 "$hour:$minute" FFFFFF || return 1
+      after=$(TZ=$1 date +%H:%M)
+      [[ $hour:$minute == "$before" || $hour:$minute == "$after" ]]
+    }
+    start_xvfb
+    open_program env -u TZ unshare -m --propagation private \
+      sh -c 'mount --bind "$1" /etc/localtime && exec "$2"' sh "$zones/Asia/Tokyo" "$tutor"
+    wait_until 10 shows_zone Asia/Tokyo || fail "not Tokyo's time: $hour:$minute"
+    start=$(date +%s%N)
+    nsenter -t "$program_pid" -m mount --bind "$zones/America/New_York" /etc/localtime
+    wait_until 10 shows_zone America/New_York || fail "still $hour:$minute after the change"
+    echo "the window showed the new zone $((($(date +%s%N) - start) / 1000000)) ms after the change"
+    # The clock's hands too: the whole window is the page at the time on row 3.
+    wait_until 10 page_drawn "" || fail "not the page at the new time: $(cat "$work/page.log")"
+    [[ $(machine_zone) == "$machine" ]] || fail "the machine's zone changed: $(machine_zone)"
+
+    # A second tutor in the same namespace, its TZ half an hour off every zone here, keeps
+    # its time when the zone changes back, which the first one shows has been seen. Its
+    # window goes below the first one's clocks and time text.
+    unset_tutor=$program_pid unset_window=$window
+    xdotool windowmove --sync "$window" 0 0
+    open_program env TZ=XST-05:30 nsenter -t "$unset_tutor" -m "$tutor"
+    set_window=$window
+    xdotool windowmove --sync "$window" 0 288
+    wait_until 10 shows_zone XST-05:30 || fail "TZ set: $hour:$minute"
+    nsenter -t "$unset_tutor" -m mount --bind "$zones/Asia/Tokyo" /etc/localtime
+    window=$unset_window
+    wait_until 10 shows_zone Asia/Tokyo || fail "not back to Tokyo: $hour:$minute"
+    window=$set_window
+    wait_until 10 shows_zone XST-05:30 || fail "TZ set, after the change: $hour:$minute"
+    [[ $(machine_zone) == "$machine" ]] || fail "the machine's zone changed: $(machine_zone)"
     ;;
 
   *)

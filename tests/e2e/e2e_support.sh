@@ -44,12 +44,10 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
-# Starts the program with its standard input from a pipe the test writes commands to. The
-# time of day is faked (unless fake_time is empty); the monotonic clock is left alone, as
-# sleeps rely on it. The launcher (setsid, say) runs the program in its stead, in the same
-# process.
+# Starts the program (a command and its arguments) with its standard input from a pipe the
+# test writes commands to. The time of day is faked (unless fake_time is empty); the
+# monotonic clock is left alone, as sleeps rely on it.
 fake_time="@2026-12-14 03:15:00"
-launcher=()
 start_program() {
   rm -f "$work/in" "$work/out" "$work/err"
   mkfifo "$work/in"
@@ -60,7 +58,7 @@ start_program() {
       fail "libfaketimeMT.so.1 not found in the libfaketime package"
     preload=(LD_PRELOAD="$library" FAKETIME="$fake_time" FAKETIME_DONT_FAKE_MONOTONIC=1)
   fi
-  env "${preload[@]}" "${launcher[@]}" "$1" <"$work/in" >"$work/out" 2>"$work/err" &
+  env "${preload[@]}" "$@" <"$work/in" >"$work/out" 2>"$work/err" &
   program_pid=$!
   pids+=("$program_pid")
   exec 5>"$work/in"
@@ -99,7 +97,7 @@ window_or_gone() { window_stable || ! running; }
 open_program() {
   local attempt status server
   for attempt in 1 2; do
-    start_program "$1"
+    start_program "$@"
     window="" window_seen=0
     wait_until 30 window_or_gone || fail "no window of the program appeared"
     if running; then
