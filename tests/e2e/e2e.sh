@@ -702,7 +702,7 @@ $actual"
       sh -c 'mount --bind "$1" /etc/localtime && exec "$2"' sh "$zones/Asia/Tokyo" "$tutor"
     wait_until 10 shows_zone Asia/Tokyo || fail "not Tokyo's time: $hour:$minute"
     start=$(date +%s%N)
-    nsenter -t "$program_pid" -m mount --bind "$zones/America/New_York" /etc/localtime
+    nsenter -t "$program_pid" -m -r mount --bind "$zones/America/New_York" /etc/localtime
     wait_until 10 shows_zone America/New_York || fail "still $hour:$minute after the change"
     echo "the window showed the new zone $((($(date +%s%N) - start) / 1000000)) ms after the change"
     # The clock's hands too: the whole window is the page at the time on row 3.
@@ -714,11 +714,11 @@ $actual"
     # window goes below the first one's clocks and time text.
     unset_tutor=$program_pid unset_window=$window
     xdotool windowmove --sync "$window" 0 0
-    open_program env TZ=XST-05:30 nsenter -t "$unset_tutor" -m "$tutor"
+    open_program env TZ=XST-05:30 nsenter -t "$unset_tutor" -m -r "$tutor"
     set_window=$window
     xdotool windowmove --sync "$window" 0 288
     wait_until 10 shows_zone XST-05:30 || fail "TZ set: $hour:$minute"
-    nsenter -t "$unset_tutor" -m mount --bind "$zones/Asia/Tokyo" /etc/localtime
+    nsenter -t "$unset_tutor" -m -r mount --bind "$zones/Asia/Tokyo" /etc/localtime
     window=$unset_window
     wait_until 10 shows_zone Asia/Tokyo || fail "not back to Tokyo: $hour:$minute"
     window=$set_window
