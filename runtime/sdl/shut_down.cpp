@@ -22,10 +22,10 @@ const pid_t runProcess = getpid();
 }  // namespace
 
 void ShutDownAndExit(int status, const char* line) {
+  if (getpid() != runProcess) _exit(status);  // a child ends alone, and says nothing
   // Several threads may end the run at once: the display gone under both the main thread
   // and the program thread (whose wake-up of the event loop is an X request), or a signal
   // taken by the guard meanwhile. The first says its line and ends it, the others wait.
-  if (getpid() != runProcess) _exit(status);  // a child ends alone, and says nothing
   static std::atomic<bool> ending{false};
   if (ending.exchange(true)) {
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
